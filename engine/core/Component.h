@@ -1,0 +1,115 @@
+#pragma once
+// Base of every component. Scripted components derive from Behaviour. The world calls the
+// lifecycle steps in this order:
+//   OnCreated -> OnSwitchedOn -> OnFirstFrame -> (OnPhysicsStep, contacts, zones, OnFrame,
+//   OnLateFrame)* -> OnSwitchedOff -> OnDestroyed
+// OnSwitchedOn / OnSwitchedOff repeat with each activation change; OnSwitchedOff only follows an
+// OnSwitchedOn that ran, and always comes before OnDestroyed.
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collision;
+class Collider;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    [[nodiscard]] GameObject& GetGameObject() const noexcept { return *m_gameObject; }
+    [[nodiscard]] Transform& GetTransform() const noexcept;
+    // The class name without namespace ("Blinker"); stable across runs.
+    [[nodiscard]] std::string TypeName() const;
+    // Whether this is a game script (a Behaviour) rather than an engine component.
+    [[nodiscard]] virtual bool IsScripted() const noexcept { return false; }
+    // Engine components that cannot be switched off (the transform) answer false.
+    [[nodiscard]] virtual bool CanBeDisabled() const noexcept { return true; }
+
+    [[nodiscard]] bool GetEnabled() const noexcept { return m_enabled; }
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool IsActiveAndEnabled() const noexcept;
+    [[nodiscard]] bool IsSwitchedOn() const noexcept { return m_switchedOn; }
+
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Routines owned by this component. Starting runs the routine at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Named notifications: SendMessage(name) on the object calls every handler registered under
+    // that name by its components. Register in OnCreated (handlers are not copied with the
+    // component, since they capture it).
+    void ListenMessage(std::string name, std::function<void(const std::any&)> handler);
+    [[nodiscard]] bool HandlesMessage(std::string_view name) const;
+
+    // Lifecycle steps. Public so the engine's systems can call them; game code leaves them to
+    // the world.
+    virtual void OnCreated() {}
+    virtual void OnSwitchedOn() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnContactBegin(const Collision&) {}
+    virtual void OnContactStay(const Collision&) {}
+    virtual void OnContactEnd(const Collision&) {}
+    virtual void OnZoneEnter(Collider&) {}
+    virtual void OnZoneStay(Collider&) {}
+    virtual void OnZoneExit(Collider&) {}
+    virtual void OnSwitchedOff() {}
+    virtual void OnDestroyed() {}
+    virtual void OnEditorDraw() {}
+    virtual void OnEditorDrawSelected() {}
+
+protected:
+    Component() = default;
+    // Copies only the component's own settings; engine state (owner, lifecycle, routines) is
+    // never copied.
+    Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_switchedOn = false;
+    bool m_firstFrameDone = false;
+    bool m_firstFrameQueued = false;
+    bool m_pendingDestroy = false;
+    int m_routineCount = 0;
+    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> m_messages;
+    // Copies a component of the most derived type (set by AddComponent); null when not copyable.
+    Component* (*m_cloner)(const Component&) = nullptr;
+};
+
+// A scripted component: the game's own behaviours derive from this.
+class Behaviour : public Component {
+public:
+    [[nodiscard]] bool IsScripted() const noexcept override { return true; }
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour&) = default;
+};
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The host log: information, warning and error lines (plus assert and exception), echoed to the
+// console and handed to every subscriber on the main thread.
+#include "engine/core/Format.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogType : int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+class Log {
+public:
+    using Listener = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
+
+    // A subscription that disconnects itself when it goes away.
+    class Subscription {
+    public:
+        Subscription() = default;
+        explicit Subscription(uint64_t id) : m_id(id) {}
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        Subscription(Subscription&& other) noexcept : m_id(other.m_id) { other.m_id = 0; }
+        Subscription& operator=(Subscription&& other) noexcept;
+        ~Subscription() { Reset(); }
+        void Reset();
+        [[nodiscard]] bool Active() const noexcept { return m_id != 0; }
+
+    private:
+        uint64_t m_id = 0;
+    };
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Assert(std::string_view text);
+    static void Exception(const std::exception& e);
+    static void Write(LogType type, std::string_view text, std::string_view stackTrace = {});
+
+    template <class... Args>
+    static void InfoFormat(std::string_view pattern, const Args&... args) { Info(Format(pattern, args...)); }
+    template <class... Args>
+    static void WarningFormat(std::string_view pattern, const Args&... args) { Warning(Format(pattern, args...)); }
+    template <class... Args>
+    static void ErrorFormat(std::string_view pattern, const Args&... args) { Error(Format(pattern, args...)); }
+
+    [[nodiscard]] static Subscription Subscribe(Listener listener);
+
+    // Console echo on or off (tests capture the log and keep the console quiet).
+    static void SetConsoleOutput(bool on);
+    [[nodiscard]] static bool ConsoleOutput();
+};
+
+std::string_view LogTypeName(LogType type);
+
+} // namespace engine

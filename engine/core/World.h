@@ -1,0 +1,262 @@
+#pragma once
+// The world: every scene object, the loaded scenes, time, input and the engine systems, and the
+// frame loop that calls the lifecycle steps. One world is current at a time; the game's static
+// services reach it through World::Current().
+//
+// One frame, in order:
+//   1. frame start: a replacing scene load asked for earlier takes effect; input is sampled;
+//      time advances
+//   2. OnFirstFrame of components switched on since the last frame
+//   3. fixed physics steps: every OnPhysicsStep, then the simulation and its notifications
+//   4. OnFrame of every switched-on component; then the systems' after-frame work (tweens)
+//   5. asynchronous scene operations that are due
+//   6. routines resume
+//   7. OnLateFrame
+//   8. render
+//   9. deferred destruction
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class InputSystem;
+class SceneRegistry;
+struct SceneData;
+class AsyncOperation;
+
+// An engine facility living in a world (physics, audio, tweens, rendering). The world calls its
+// phase hooks in the order systems were created.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void OnBeginFrame() {}
+    // After every OnPhysicsStep of one fixed step: simulate and hand out notifications.
+    virtual void OnSimulate(float /*fixedDeltaSeconds*/) {}
+    virtual void OnAfterFrame() {}
+    virtual void OnAfterLateFrame() {}
+    virtual void OnRender() {}
+    virtual void OnEndFrame() {}
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    [[nodiscard]] static World& Current();
+    [[nodiscard]] static World* CurrentOrNull() noexcept;
+    static void SetCurrent(World* world) noexcept;
+
+    // --- objects ---------------------------------------------------------------------------
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // A template object: kept out of every scene and every lifecycle step; Instantiate copies it.
+    GameObject& CreateTemplate(std::string name, Transform* parent = nullptr);
+    // Copies an object tree: components are copied and handles inside the copy that pointed into
+    // the original tree point into the copy. Lifecycle steps run once the whole copy exists.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+    // Deferred to the end of the frame; until then the object is alive, still a child, still found.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // At once (authoring tools and scene unloads).
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+    // The object (a root, or the root above it) survives replacing scene loads.
+    void MarkSurvivor(GameObject& object);
+
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    [[nodiscard]] GameObject* FindObject(std::string_view name) const;
+
+    // Objects of every scene, in creation order (templates excluded).
+    [[nodiscard]] std::vector<GameObject*> AllObjects() const;
+
+    // Authoring mode: components are added without running any lifecycle step.
+    void SetAuthoringMode(bool on) noexcept { m_authoring = on; }
+    [[nodiscard]] bool AuthoringMode() const noexcept { return m_authoring; }
+
+    // Runs `build` with lifecycle steps held back, then switches on every object it created,
+    // object by object in creation order (scene loads and instantiation work this way).
+    void Build(const std::function<void()>& build);
+
+    // --- frame -----------------------------------------------------------------------------
+    void Frame(float deltaSeconds);
+    [[nodiscard]] TimeState& GetTime() noexcept { return m_time; }
+    [[nodiscard]] const TimeState& GetTime() const noexcept { return m_time; }
+    [[nodiscard]] InputSystem& GetInput() noexcept { return *m_input; }
+    void SetRenderCallback(std::function<void()> render) { m_render = std::move(render); }
+
+    // --- systems ---------------------------------------------------------------------------
+    template <class S>
+    S& GetSystem();
+    template <class S>
+    [[nodiscard]] S* FindSystem() const;
+
+    // --- scenes ----------------------------------------------------------------------------
+    [[nodiscard]] SceneData* FindScene(uint32_t handle) const;
+    [[nodiscard]] std::vector<SceneData*> LoadedScenes() const;
+    [[nodiscard]] uint32_t ActiveSceneHandle() const noexcept { return m_activeScene; }
+    void SetActiveSceneHandle(uint32_t handle) noexcept { m_activeScene = handle; }
+    void RequestReplacingLoad(int buildIndex);
+    std::shared_ptr<AsyncOperation> StartAdditiveLoad(int buildIndex);
+    std::shared_ptr<AsyncOperation> StartUnload(uint32_t sceneHandle);
+    // Builds a scene at once (start-up and replacing loads).
+    uint32_t LoadSceneNow(int buildIndex);
+
+    // --- routines --------------------------------------------------------------------------
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutinesOf(const Component& owner);
+    [[nodiscard]] size_t RunningRoutineCount() const;
+
+    // Runs a lifecycle step, logging (never propagating) what it throws.
+    static void Guard(const char* step, const std::function<void()>& call);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class Routine;
+
+    // lifecycle
+    void OnComponentAttached(Component& component);
+    void ActivateObject(GameObject& object);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void OnActiveChanged(GameObject& object, bool nowActive);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void QueueFirstFrame(Component& component);
+    void FlushDestroyed();
+    void CollectGarbage();
+
+    // frame phases
+    void BeginFrame(float deltaSeconds);
+    void RunFirstFrames();
+    void RunPhysics();
+    void RunFrameStep();
+    void RunSceneOperations();
+    void RunRoutines();
+    void RunLateFrame();
+
+    // routines
+    void ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
+    bool RoutineReady(const detail::RoutineState& state) const;
+    void EndRoutine(detail::RoutineState& state);
+    void RunRoutineStep(detail::RoutineState& state);
+    void StartChildRoutine(detail::RoutineState& parent, Routine child);
+
+    // scenes
+    uint32_t NewScene(int buildIndex, std::string name);
+    void PlaceInScene(GameObject& object, uint32_t scene);
+    void RemoveFromRoots(GameObject& object);
+    void BuildScene(SceneData& scene);
+    void DestroySceneObjects(SceneData& scene, bool keepSurvivors);
+
+    GameObject& NewObject(std::string name, Transform* parent, bool asTemplate);
+    GameObject& CopyTree(const GameObject& original, Transform* parent, std::vector<std::pair<const Object*, Object*>>& map);
+
+    TimeState m_time;
+    std::unique_ptr<InputSystem> m_input;
+    bool m_authoring = false;
+    int m_buildDepth = 0;
+    std::vector<Handle<GameObject>> m_pendingActivation;
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;  // live, in creation order
+    std::vector<Component*> m_components;                // live, created components in creation order
+    std::vector<std::unique_ptr<GameObject>> m_graveyardObjects;
+    std::vector<std::unique_ptr<Component>> m_graveyardComponents;
+    std::vector<Handle<GameObject>> m_destroyQueue;
+    std::vector<Handle<Component>> m_destroyComponentQueue;
+    std::vector<Handle<Component>> m_firstFrameQueue;
+    bool m_garbage = false;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> m_systems;
+
+    std::vector<std::unique_ptr<SceneData>> m_scenes;
+    uint32_t m_nextSceneHandle = 1;
+    uint32_t m_activeScene = 0;
+    uint32_t m_survivorScene = 0;
+    uint32_t m_creationScene = 0; // scene that receives new roots while a scene is built
+    int m_pendingReplace = -1;
+    std::vector<std::shared_ptr<AsyncOperation>> m_operations;
+
+    std::vector<std::shared_ptr<detail::RoutineState>> m_routines;
+    std::vector<Component*> m_scratch;
+    uint64_t m_nextRoutineId = 1;
+
+    std::function<void()> m_render;
+};
+
+// Shorthands on the current world.
+GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+GameObject& CreateTemplate(std::string name, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+void DestroyImmediate(GameObject& object);
+void DestroyImmediate(Component& component);
+void DontDestroyOnLoad(GameObject& object);
+template <class T>
+[[nodiscard]] T* FindObjectOfType(bool includeInactive = false) {
+    return World::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+[[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+template <class S>
+S& World::GetSystem() {
+    if (S* existing = FindSystem<S>()) return *existing;
+    auto system = std::make_unique<S>();
+    S& ref = *system;
+    m_systems.emplace_back(std::type_index(typeid(S)), std::move(system));
+    return ref;
+}
+
+template <class S>
+S* World::FindSystem() const {
+    for (const auto& [type, system] : m_systems) {
+        if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+    }
+    return nullptr;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (const auto& object : m_objects) {
+        if (object->IsTemplate() || !object->IsAlive()) continue;
+        if (!includeInactive && !object->ActiveInHierarchy()) continue;
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (const auto& object : m_objects) {
+        if (object->IsTemplate() || !object->IsAlive()) continue;
+        if (!includeInactive && !object->ActiveInHierarchy()) continue;
+        for (T* c : object->GetComponents<T>()) found.push_back(c);
+    }
+    return found;
+}
+
+} // namespace engine
