@@ -18,7 +18,7 @@ struct Linker : Behaviour {
 } // namespace
 
 TEST(Instantiate, CopiesComponentsAndPointsInnerReferencesIntoTheCopy) {
-    testing::Harness h;
+    engine::testing::Harness h;
     auto& outside = CreateObject("outside");
     auto& tmpl = CreateTemplate("Enemy");
     auto& eye = CreateObject("Eye", &tmpl.GetTransform());

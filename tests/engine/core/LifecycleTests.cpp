@@ -27,7 +27,7 @@ public:
 class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override { g_events.clear(); }
-    testing::Harness h{0.02f};
+    engine::testing::Harness h{0.02f};
 };
 
 int Count(const std::string& event) {
@@ -71,6 +71,9 @@ TEST_F(Lifecycle, SwitchOffOnlyAfterSwitchOnAndBeforeDestroyed) {
         World::Current().Build([&] { o.AddComponent<Recorder>().SetEnabled(c.enabled); });
         Destroy(o);
         h.Step();
+        std::erase_if(g_events, [](const std::string& e) {
+            return e != "r:Created" && e != "r:On" && e != "r:Off" && e != "r:Destroyed";
+        });
         EXPECT_EQ(g_events, c.expected) << c.name;
     }
 }

@@ -33,7 +33,7 @@ TEST(EnumNames, NamesValuesAndUnnamed) {
 }
 
 TEST(Log, SubscribersGetEveryLineAndAFailingOneBreaksNothing) {
-    testing::Harness h;
+    engine::testing::Harness h;
     std::vector<std::pair<std::string, LogType>> got;
     auto bad = Log::Subscribe([](const std::string&, const std::string&, LogType) { throw std::runtime_error("x"); });
     {

@@ -29,7 +29,7 @@ Routine Counter(int& n) {
 
 class Routines : public ::testing::Test {
 protected:
-    testing::Harness h{0.1f};
+    engine::testing::Harness h{0.1f};
     Runner& r = CreateObject("runner").AddComponent<Runner>();
 };
 } // namespace

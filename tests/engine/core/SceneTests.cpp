@@ -26,7 +26,7 @@ protected:
         SceneManager::RegisterScene(2, "Section", [] { CreateObject("SectionRoot").AddComponent<Marker>(); });
     }
     void TearDown() override { SceneManager::ClearRegistry(); }
-    testing::Harness h;
+    engine::testing::Harness h;
 };
 } // namespace
 
