@@ -71,14 +71,7 @@ int LocalOffsetForLocalTicks(int64_t localTicks) {
 
 }  // namespace
 
-std::string ToString(DateTimeKind kind) {
-    switch (kind) {
-        case DateTimeKind::Unspecified: return "Unspecified";
-        case DateTimeKind::Utc: return "Utc";
-        case DateTimeKind::Local: return "Local";
-    }
-    return std::to_string(static_cast<int>(kind));
-}
+std::string ToString(DateTimeKind kind) { return EnumName(kind); }
 
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds, DateTimeKind kind) {
     constexpr int64_t kMaxMs = (MaxTicks - UnixEpochTicks) / TicksPerMillisecond;

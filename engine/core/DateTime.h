@@ -7,12 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class DateTimeKind : int { Unspecified = 0, Utc = 1, Local = 2 };
 
 // "Unspecified", "Utc", "Local"; the decimal value for an unnamed one.
 [[nodiscard]] std::string ToString(DateTimeKind kind);
+
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::DateTimeKind, "DateTimeKind", {engine::DateTimeKind::Unspecified, "Unspecified"},
+                  {engine::DateTimeKind::Utc, "Utc"}, {engine::DateTimeKind::Local, "Local"})
+
+namespace engine {
 
 struct DateTime {
     int64_t Ticks = 0;

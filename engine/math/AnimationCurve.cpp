@@ -8,19 +8,12 @@
 
 namespace engine {
 
-std::string ToString(WrapMode mode) {
-    switch (mode) {
-        case WrapMode::Clamp: return "Clamp";
-        case WrapMode::Loop: return "Loop";
-        case WrapMode::PingPong: return "PingPong";
-    }
-    return std::to_string(static_cast<int>(mode));
-}
+std::string ToString(WrapMode mode) { return EnumName(mode); }
 
 WrapMode WrapModeFromName(std::string_view name) {
-    if (name == "Clamp" || name == "Once") return WrapMode::Clamp;
-    if (name == "Loop") return WrapMode::Loop;
-    if (name == "PingPong") return WrapMode::PingPong;
+    WrapMode mode{};
+    if (EnumTryParse(name, mode)) return mode;
+    if (name == "Once") return WrapMode::Clamp;
     throw std::invalid_argument("Unknown WrapMode name: \"" + std::string(name) + "\"");
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 struct Keyframe {
@@ -27,6 +29,13 @@ enum class WrapMode : int {
 [[nodiscard]] std::string ToString(WrapMode mode);
 // Accepts the names above and "Once" (as Clamp); throws std::invalid_argument otherwise.
 [[nodiscard]] WrapMode WrapModeFromName(std::string_view name);
+
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::WrapMode, "WrapMode", {engine::WrapMode::Clamp, "Clamp"}, {engine::WrapMode::Loop, "Loop"},
+                  {engine::WrapMode::PingPong, "PingPong"})
+
+namespace engine {
 
 class AnimationCurve {
 public:

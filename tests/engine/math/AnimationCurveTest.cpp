@@ -148,3 +148,11 @@ TEST(AnimationCurveJson, RejectsMalformedCurves) {
     EXPECT_EQ(c[0].time, 0.0f);
     EXPECT_EQ(c.PreWrapMode, WrapMode::Clamp);
 }
+
+TEST(AnimationCurve, WrapModeNames) {
+    EXPECT_EQ(engine::EnumTypeName<WrapMode>(), "WrapMode");
+    EXPECT_EQ(engine::ToString(WrapMode::PingPong), "PingPong");
+    EXPECT_EQ(engine::ToString(static_cast<WrapMode>(7)), "7");
+    EXPECT_EQ(engine::WrapModeFromName("Once"), WrapMode::Clamp);
+    EXPECT_THROW((void)engine::WrapModeFromName("loop"), std::invalid_argument);
+}
