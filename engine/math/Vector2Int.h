@@ -75,6 +75,10 @@ struct Vector2Int {
 [[nodiscard]] constexpr Vector2Int operator*(const Vector2Int& a, int s) noexcept { return {a.x * s, a.y * s}; }
 [[nodiscard]] constexpr Vector2Int operator*(int s, const Vector2Int& a) noexcept { return {a.x * s, a.y * s}; }
 [[nodiscard]] constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) noexcept { return {a.x * b.x, a.y * b.y}; }
+// A float factor gives a float vector (never a truncated cell).
+[[nodiscard]] constexpr Vector2 operator*(const Vector2Int& a, float s) noexcept { return static_cast<Vector2>(a) * s; }
+[[nodiscard]] constexpr Vector2 operator*(float s, const Vector2Int& a) noexcept { return static_cast<Vector2>(a) * s; }
+[[nodiscard]] constexpr Vector2 operator/(const Vector2Int& a, float s) noexcept { return static_cast<Vector2>(a) / s; }
 // Integer division truncates towards zero.
 [[nodiscard]] constexpr Vector2Int operator/(const Vector2Int& a, int s) noexcept { return {a.x / s, a.y / s}; }
 [[nodiscard]] constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) noexcept { return a.x == b.x && a.y == b.y; }

@@ -90,6 +90,10 @@ struct Vector3Int {
 [[nodiscard]] constexpr Vector3Int operator*(const Vector3Int& a, int s) noexcept { return {a.x * s, a.y * s, a.z * s}; }
 [[nodiscard]] constexpr Vector3Int operator*(int s, const Vector3Int& a) noexcept { return {a.x * s, a.y * s, a.z * s}; }
 [[nodiscard]] constexpr Vector3Int operator*(const Vector3Int& a, const Vector3Int& b) noexcept { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+// A float factor gives a float vector (never a truncated cell).
+[[nodiscard]] constexpr Vector3 operator*(const Vector3Int& a, float s) noexcept { return static_cast<Vector3>(a) * s; }
+[[nodiscard]] constexpr Vector3 operator*(float s, const Vector3Int& a) noexcept { return static_cast<Vector3>(a) * s; }
+[[nodiscard]] constexpr Vector3 operator/(const Vector3Int& a, float s) noexcept { return static_cast<Vector3>(a) / s; }
 // Integer division truncates towards zero.
 [[nodiscard]] constexpr Vector3Int operator/(const Vector3Int& a, int s) noexcept { return {a.x / s, a.y / s, a.z / s}; }
 [[nodiscard]] constexpr bool operator==(const Vector3Int& a, const Vector3Int& b) noexcept {

@@ -69,6 +69,8 @@ TEST(VectorInt, ArithmeticHashAndWidening) {
     EXPECT_EQ(c * 2, (Vector3Int{2, -4, 6}));
     EXPECT_EQ(Vector3Int(-3, 3, 4) / 2, (Vector3Int{-1, 1, 2}));
     EXPECT_EQ(c.SqrMagnitude(), 14);
+    EXPECT_EQ(c * 0.5f, (Vector3{0.5f, -1, 1.5f}));  // a float factor is not truncated to int
+    EXPECT_EQ(Vector2Int(3, 1) / 2.0f, Vector2(1.5f, 0.5f));
     const Vector3 widened = c;
     EXPECT_EQ(widened, (Vector3{1, -2, 3}));
     EXPECT_EQ(Vector3Int::FloorToInt({-0.5f, 1.5f, 2.0f}), (Vector3Int{-1, 1, 2}));
