@@ -1,12 +1,9 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/core/Application.h"
-#if __has_include("engine/core/Clock.h")
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
-#define KESTRANE_HAS_CLOCK 1
-#endif
 #include "engine/core/StaticStores.h"
 #include "engine/scene/Scene.h"
 
@@ -33,7 +30,6 @@ Harness::Harness(float frameDeltaSeconds, uint32_t seed)
     m_logSubscription = Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
         m_logs.push_back({text, type});
     });
-#ifdef KESTRANE_HAS_CLOCK
     Random::InitState(seed);
     Clock::SetUtcSource([this] {
         return DateTime::FromParts(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc).AddSeconds(WallClockSeconds());
@@ -41,9 +37,6 @@ Harness::Harness(float frameDeltaSeconds, uint32_t seed)
     Clock::SetLocalSource([this] {
         return DateTime::FromParts(2026, 1, 1, 13, 0, 0, 0, DateTimeKind::Local).AddSeconds(WallClockSeconds());
     });
-#else
-    (void)seed;
-#endif
     m_dataFolder = MakeDataFolder();
     Application::SetPersistentDataPath(m_dataFolder);
     Application::ResetQuit();
@@ -56,9 +49,7 @@ Harness::~Harness() {
     World::SetCurrent(nullptr);
     m_logSubscription.Reset();
     Log::SetConsoleOutput(m_consoleWas);
-#ifdef KESTRANE_HAS_CLOCK
     Clock::ResetSources();
-#endif
     Application::SetPersistentDataPath("");
     Application::ResetQuit();
     std::error_code ignored;
