@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformHooks.h"
 
 namespace Kestrane::Content {
 
@@ -15,6 +16,7 @@ public:
 } // namespace
 
 void RegisterContent() {
+    Quintaro::PlatformAware::RegisterPlatformHooks();
     engine::SceneManager::RegisterScene(0, "BootScene", [] {
         auto& title = engine::CreateObject("Title");
         title.AddComponent<TitlePlaceholder>();
