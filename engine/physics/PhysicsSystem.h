@@ -1,0 +1,61 @@
+#pragma once
+// The world's simulation (World::GetSystem<PhysicsSystem>(), created when the first body or
+// collider switches on). Each fixed step, after every OnPhysicsStep:
+//   1. poses moved by code (transform or parent moves, SetPosition/MovePosition) reach the bodies
+//   2. the simulation advances by exactly one fixed step
+//   3. dynamic bodies write their pose and velocities back
+//   4. contacts and zone overlaps found by that step are delivered, pair by pair in the order
+//      the colliders switched on (begin/enter, stay, end/exit)
+// A collider or body switched off or destroyed leaves the simulation at once; pairs it was part
+// of end silently (no end/exit notifications for them).
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsSystem final : public WorldSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    void OnSimulate(float fixedDeltaSeconds) override;
+
+    // Queries bring poses moved by code and colliders switched on since the last step up to date.
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, bool hitTriggers,
+                 RaycastHit& hit);
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                       bool hitTriggers);
+
+    [[nodiscard]] Vector3 GetGravity() const noexcept { return m_gravity; }
+    void SetGravity(const Vector3& gravity) noexcept { m_gravity = gravity; }
+    [[nodiscard]] bool GetQueriesHitTriggers() const noexcept { return m_queriesHitTriggers; }
+    void SetQueriesHitTriggers(bool hit) noexcept { m_queriesHitTriggers = hit; }
+
+    // Counts for tests and diagnostics.
+    [[nodiscard]] int BodyCount() const noexcept;
+    [[nodiscard]] int ColliderCount() const noexcept;
+
+    // Called by the components.
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void BodyChanged(Rigidbody& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void ColliderChanged(Collider& collider);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    Vector3 m_gravity{0.0f, -9.81f, 0.0f};
+    bool m_queriesHitTriggers = true;
+};
+
+} // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Vector3 Masked(Vector3 v, RigidbodyConstraints c, RigidbodyConstraints fx, RigidbodyConstraints fy, RigidbodyConstraints fz) {
+    if (HasAny(c, fx)) v.x = 0.0f;
+    if (HasAny(c, fy)) v.y = 0.0f;
+    if (HasAny(c, fz)) v.z = 0.0f;
+    return v;
+}
+
+Vector3 MaskLinear(const Vector3& v, RigidbodyConstraints c) {
+    return Masked(v, c, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+                  RigidbodyConstraints::FreezePositionZ);
+}
+
+Vector3 MaskAngular(const Vector3& v, RigidbodyConstraints c) {
+    return Masked(v, c, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+                  RigidbodyConstraints::FreezeRotationZ);
+}
+
+void CheckNonNegative(float value, const char* what) {
+    if (!(value >= 0.0f) || !std::isfinite(value)) {
+        throw ArgumentOutOfRangeException(std::string(what) + " must be a finite value of at least 0.");
+    }
+}
+
+} // namespace
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other),
+      m_velocity(other.m_velocity),
+      m_angularVelocity(other.m_angularVelocity),
+      m_kinematic(other.m_kinematic),
+      m_useGravity(other.m_useGravity),
+      m_mass(other.m_mass),
+      m_drag(other.m_drag),
+      m_angularDrag(other.m_angularDrag),
+      m_constraints(other.m_constraints) {}
+
+Rigidbody::~Rigidbody() {
+    if (m_system != nullptr) m_system->RemoveBody(*this);
+}
+
+void Rigidbody::Changed() {
+    if (m_system != nullptr) m_system->BodyChanged(*this);
+}
+
+void Rigidbody::SetVelocity(const Vector3& velocity) {
+    m_velocity = MaskLinear(velocity, m_constraints);
+    m_sleepRequest = 1;
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& radiansPerSecond) {
+    m_angularVelocity = MaskAngular(radiansPerSecond, m_constraints);
+    m_sleepRequest = 1;
+}
+
+Vector3 Rigidbody::GetPosition() const {
+    return m_teleportPosition ? *m_teleportPosition : GetTransform().GetPosition();
+}
+
+Quaternion Rigidbody::GetRotation() const {
+    return m_teleportRotation ? *m_teleportRotation : GetTransform().GetRotation();
+}
+
+void Rigidbody::SetPosition(const Vector3& position) {
+    m_teleportPosition = position;
+    m_movePosition.reset();
+    m_sleepRequest = 1;
+}
+
+void Rigidbody::SetRotation(const Quaternion& rotation) {
+    m_teleportRotation = rotation.Normalized();
+    m_moveRotation.reset();
+    m_sleepRequest = 1;
+}
+
+void Rigidbody::MovePosition(const Vector3& position) {
+    m_movePosition = position;
+    m_teleportPosition.reset();
+    m_sleepRequest = 1;
+}
+
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    m_moveRotation = rotation.Normalized();
+    m_teleportRotation.reset();
+    m_sleepRequest = 1;
+}
+
+void Rigidbody::SetIsKinematic(bool kinematic) {
+    if (m_kinematic == kinematic) return;
+    m_kinematic = kinematic;
+    m_sleepRequest = 1;
+    Changed();
+}
+
+void Rigidbody::SetUseGravity(bool useGravity) {
+    m_useGravity = useGravity;
+    m_sleepRequest = 1;
+}
+
+void Rigidbody::SetMass(float mass) {
+    if (!(mass > 0.0f) || !std::isfinite(mass)) {
+        throw ArgumentOutOfRangeException("Mass must be a finite value greater than 0.");
+    }
+    if (m_mass == mass) return;
+    m_mass = mass;
+    Changed();
+}
+
+void Rigidbody::SetDrag(float drag) {
+    CheckNonNegative(drag, "Drag");
+    m_drag = drag;
+}
+
+void Rigidbody::SetAngularDrag(float angularDrag) {
+    CheckNonNegative(angularDrag, "Angular drag");
+    m_angularDrag = angularDrag;
+}
+
+void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
+    m_constraints = constraints & static_cast<RigidbodyConstraints>(126u);
+    m_velocity = MaskLinear(m_velocity, m_constraints);
+    m_angularVelocity = MaskAngular(m_angularVelocity, m_constraints);
+    m_sleepRequest = 1;
+    Changed();
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (m_kinematic) return;
+    switch (mode) {
+    case ForceMode::Force: m_force += force; break;
+    case ForceMode::Acceleration: m_force += force * m_mass; break;
+    case ForceMode::Impulse: m_velocity = MaskLinear(m_velocity + force / m_mass, m_constraints); break;
+    case ForceMode::VelocityChange: m_velocity = MaskLinear(m_velocity + force, m_constraints); break;
+    }
+    m_sleepRequest = 1;
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (m_kinematic) return;
+    switch (mode) {
+    case ForceMode::Force: m_torque += torque; break;
+    case ForceMode::Acceleration: m_angularAcceleration += torque; break;
+    case ForceMode::Impulse: m_torqueImpulse += torque; break;
+    case ForceMode::VelocityChange: m_angularVelocity = MaskAngular(m_angularVelocity + torque, m_constraints); break;
+    }
+    m_sleepRequest = 1;
+}
+
+void Rigidbody::WakeUp() { m_sleepRequest = 1; }
+
+void Rigidbody::Sleep() {
+    m_sleepRequest = -1;
+    m_velocity = Vector3::Zero();
+    m_angularVelocity = Vector3::Zero();
+}
+
+void Rigidbody::OnSwitchedOn() {
+    PhysicsSystem& system = GetGameObject().GetWorld().GetSystem<PhysicsSystem>();
+    system.AddBody(*this);
+}
+
+void Rigidbody::OnSwitchedOff() {
+    if (m_system != nullptr) m_system->RemoveBody(*this);
+}
+
+} // namespace engine
