@@ -1,8 +1,13 @@
 #include "game/ActorMovers/DeviceInputs/PlatformKeyboard.h"
 
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformManager.h"
+
 namespace Kestrane::ActorMovers::DeviceInputs {
 
-// TODO(actors): ask PlatformManager::Platform() once the platform layer is on main.
-bool PlatformReportsPhysicalKeyboard() { return false; }
+bool PlatformReportsPhysicalKeyboard() {
+    using Quintaro::PlatformAware::PlatformManager;
+    // The platform registers before the first scene; until then there is no keyboard to trust.
+    return PlatformManager::HasPlatform() && PlatformManager::Platform().HasPhysicalKeyboard();
+}
 
 } // namespace Kestrane::ActorMovers::DeviceInputs
