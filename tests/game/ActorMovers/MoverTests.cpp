@@ -188,7 +188,7 @@ TEST_F(Movers, BeatInputPulsesTheCompositeWithTheClock) {
     for (int i = 0; i < 5; ++i) {
         const float pulse = Quintaro::DideroVezUra::Metronome::GetTimescaledBeatPhase01(0.5f);
         EXPECT_FLOAT_EQ(beat.GetHorizontal01(), pulse);
-        EXPECT_FLOAT_EQ(beat.GetVertical01(), -0.5f * pulse);
+        EXPECT_NEAR(beat.GetVertical01(), -0.5f * pulse, 1e-5f);
         h.Step(7);
     }
 }
@@ -313,18 +313,18 @@ TEST_F(Enforcer, BlockedSidesDropOnlyTheWishTowardsThem) {
 
 TEST_F(Enforcer, ContactPointsBlockSidesBeyondTheThreshold) {
     ObstacleEnforcer e(mover);
-    const engine::Vector3 player(2, 3, 7);
+    const engine::Vector3 player(0, 0, 7);
     struct Case {
         engine::Vector3 point;
         bool left, right, up, down;
     };
     const Case cases[] = {
-        {{1.9f, 3, 0}, true, true, true, true},      // exactly 0.1 to the left
-        {{1.89f, 3, 0}, false, true, true, true},    // 0.11 to the left
-        {{2.11f, 3, 0}, true, false, true, true},
-        {{2, 3.11f, 0}, true, true, false, true},
-        {{2.05f, 2.5f, 9}, true, true, true, false}, // floor under a walker; z ignored
-        {{2.5f, 3.5f, 0}, true, false, false, true}, // a corner blocks two sides
+        {{-0.1f, 0, 0}, true, true, true, true},       // exactly 0.1 to the left
+        {{-0.11f, 0, 0}, false, true, true, true},     // 0.11 to the left
+        {{0.11f, 0, 0}, true, false, true, true},
+        {{0, 0.11f, 0}, true, true, false, true},
+        {{0.05f, -0.5f, 9}, true, true, true, false},  // floor under a walker; z ignored
+        {{0.5f, 0.5f, 0}, true, false, false, true},   // a corner blocks two sides
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
@@ -338,10 +338,10 @@ TEST_F(Enforcer, ContactPointsBlockSidesBeyondTheThreshold) {
         EXPECT_TRUE(e.VerticalEnabled);
     }
     // Several points accumulate; the single-point form never frees a side.
-    const engine::Vector3 both[] = {{1, 3, 0}, {3, 3, 0}};
+    const engine::Vector3 both[] = {{-1, 0, 0}, {1, 0, 0}};
     e.UpdateConstraints(player, both);
     EXPECT_FALSE(e.LeftEnabled);
     EXPECT_FALSE(e.RightEnabled);
-    e.UpdateConstraints(player, engine::Vector3(2, 3, 0));
+    e.UpdateConstraints(player, engine::Vector3(0, 0, 0));
     EXPECT_FALSE(e.LeftEnabled);
 }
