@@ -1,0 +1,50 @@
+#include "engine/tilemap/Tilemap.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::shared_ptr<TileBase> Tilemap::GetTile(const Vector3Int& cell) const {
+    auto it = m_cells.find(cell);
+    return it == m_cells.end() ? nullptr : it->second;
+}
+
+void Tilemap::SetTile(const Vector3Int& cell, std::shared_ptr<TileBase> tile) {
+    if (!tile) {
+        m_cells.erase(cell);
+        return;
+    }
+    m_cells[cell] = std::move(tile);
+    Include(cell);
+}
+
+void Tilemap::ClearAllTiles() {
+    m_cells.clear();
+    m_bounds = BoundsInt();
+}
+
+void Tilemap::Include(const Vector3Int& cell) {
+    if (m_cells.size() == 1 && m_bounds.size == Vector3Int::Zero()) {
+        m_bounds = BoundsInt(cell, Vector3Int::One());
+        return;
+    }
+    const Vector3Int lo = m_bounds.Min();
+    const Vector3Int hi = m_bounds.Max();
+    m_bounds.SetMinMax(Vector3Int(std::min(lo.x, cell.x), std::min(lo.y, cell.y), std::min(lo.z, cell.z)),
+                       Vector3Int(std::max(hi.x, cell.x + 1), std::max(hi.y, cell.y + 1), std::max(hi.z, cell.z + 1)));
+}
+
+void Tilemap::CompressBounds() {
+    m_bounds = BoundsInt();
+    bool first = true;
+    for (const auto& [cell, tile] : m_cells) {
+        if (first) {
+            m_bounds = BoundsInt(cell, Vector3Int::One());
+            first = false;
+        } else {
+            Include(cell);
+        }
+    }
+}
+
+} // namespace engine
