@@ -4,7 +4,9 @@
 #include "game/Physics2D3D/OrbitVisualizer.h"
 #include "game/Physics2D3D/SceneRoot.h"
 #include "game/Physics2D3D/TransformToProjection.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Projection/MotionProjector.h"
+#include "game/Projection/ProjectedRigidBodyConstrainer.h"
 #include "game/Projection/ProjectionXYZExtensions_RBConstraints.h"
 #include "game/Projection/ProjectionXYZExtensions_VectorMult.h"
 
@@ -203,4 +205,32 @@ TEST_F(SceneRootTest, OrbitVisualizerMarksTheAuthoredPositionUnderItsRoot) {
     auto& loose = engine::CreateObject("loose").AddComponent<Kestrane::Physics2D3D::OrbitVisualizer>();
     loose.OnEditorDraw();
     EXPECT_FALSE(loose.LastMarker().has_value());
+}
+
+TEST_F(SceneRootTest, ConstrainerTakesTheRootsPlaneWhenSwitchedOn) {
+    root.Projection = ProjectionXYZ::Top_XplusZplus;
+    auto& free = engine::CreateObject("free", &rootObject.GetTransform());
+    auto& freeBody = free.AddComponent<engine::Rigidbody>();
+    auto& freeC = free.AddComponent<ProjectedRigidBodyConstrainer>();
+    EXPECT_EQ(freeC.Projection, ProjectionXYZ::Top_XplusZplus);
+    EXPECT_EQ(static_cast<int>(freeBody.GetConstraints()), 84);
+
+    auto& locked = engine::CreateObject("locked", &rootObject.GetTransform());
+    auto& lockedBody = locked.AddComponent<engine::Rigidbody>();
+    locked.SetActive(false);
+    locked.AddComponent<ProjectedRigidBodyConstrainer>().RotatesOnLocalZ = false;
+    locked.SetActive(true);
+    EXPECT_EQ(static_cast<int>(lockedBody.GetConstraints()), 116);
+
+    // A later change of the root's plane is not followed.
+    root.Projection = ProjectionXYZ::Left_ZminusYplus;
+    EXPECT_EQ(freeC.Projection, ProjectionXYZ::Top_XplusZplus);
+
+    // Without a root: flags and plane stay as they were.
+    auto& loose = engine::CreateObject("loose");
+    auto& looseBody = loose.AddComponent<engine::Rigidbody>();
+    looseBody.SetConstraints(engine::RigidbodyConstraints::FreezePositionX);
+    auto& looseC = loose.AddComponent<ProjectedRigidBodyConstrainer>();
+    EXPECT_EQ(looseC.Projection, ProjectionXYZ::InvalidProjection);
+    EXPECT_EQ(static_cast<int>(looseBody.GetConstraints()), 2);
 }
