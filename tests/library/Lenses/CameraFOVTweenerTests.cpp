@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace engine;
 using Quintaro::Lenses::CameraFOVTweener;
 
@@ -47,16 +50,13 @@ TEST_F(FovFixture, ANewTweenAbandonsTheRunningOneAndStartsFromWhereItGot) {
 
 TEST_F(FovFixture, ZeroDurationSetsEachPresetAtOnce) {
     tweener.transitionDuration = 0.0f;
-    const struct {
-        void (CameraFOVTweener::*Go)();
-        float Expected;
-    } presets[] = {{&CameraFOVTweener::GoExtreme, 1.0f},
-                   {&CameraFOVTweener::GoClose, 5.0f},
-                   {&CameraFOVTweener::GoNormal, 60.0f},
-                   {&CameraFOVTweener::GoFar, 120.0f}};
-    for (const auto& preset : presets) {
-        (tweener.*preset.Go)();
-        EXPECT_EQ(camera.FieldOfView, preset.Expected);
+    const std::pair<std::function<void()>, float> presets[] = {{[&] { tweener.GoExtreme(); }, 1.0f},
+                                                               {[&] { tweener.GoClose(); }, 5.0f},
+                                                               {[&] { tweener.GoNormal(); }, 60.0f},
+                                                               {[&] { tweener.GoFar(); }, 120.0f}};
+    for (const auto& [go, expected] : presets) {
+        go();
+        EXPECT_EQ(camera.FieldOfView, expected);
     }
 }
 
