@@ -53,6 +53,7 @@ public:
     [[nodiscard]] bool IsActive() const noexcept;
     // Stops the tween. Without completing it the target keeps the value reached so far and the
     // completion callback never runs; completing it jumps to the end and runs the callback.
+    // Killing a part of a sequence kills the whole sequence.
     void Kill(bool complete = false);
 
     [[nodiscard]] bool IsValid() const noexcept { return !m_state.expired(); }
