@@ -9,13 +9,6 @@ namespace Kestrane::Physics2D3D {
 using engine::Quaternion;
 using Projection::ProjectionXYZ;
 
-const Quaternion TransformToProjection::Presets::front = Quaternion::Euler(0.0f, 0.0f, 0.0f);
-const Quaternion TransformToProjection::Presets::right = Quaternion::Euler(0.0f, -90.0f, 0.0f);
-const Quaternion TransformToProjection::Presets::left = Quaternion::Euler(0.0f, 90.0f, 0.0f);
-const Quaternion TransformToProjection::Presets::back = Quaternion::Euler(0.0f, 180.0f, 0.0f);
-const Quaternion TransformToProjection::Presets::top = Quaternion::Euler(90.0f, 0.0f, 0.0f);
-const Quaternion TransformToProjection::Presets::bottom = Quaternion::Euler(-90.0f, 0.0f, 0.0f);
-
 ProjectionXYZ TransformToProjection::From(const engine::Transform& t) { return From(t.GetRotation()); }
 
 ProjectionXYZ TransformToProjection::From(const Quaternion& rotation) noexcept {

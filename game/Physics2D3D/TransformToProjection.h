@@ -16,15 +16,18 @@ public:
     // Per-component tolerance of a rotation match.
     static constexpr float ZEROish = 0.01f;
 
-    // The rotations carrying the scene's local +X and +Y onto each plane's world directions.
+    // The rotations carrying the scene's local +X and +Y onto each plane's world directions:
+    // Euler (0, 0, 0), (0, -90, 0), (0, 90, 0), (0, 180, 0), (90, 0, 0), (-90, 0, 0). Written out
+    // as constants so that no static initialiser elsewhere can see them unset.
     struct Presets {
         Presets() = delete;
-        static const engine::Quaternion front;
-        static const engine::Quaternion right;
-        static const engine::Quaternion left;
-        static const engine::Quaternion back;
-        static const engine::Quaternion top;
-        static const engine::Quaternion bottom;
+        static constexpr float HALF_SQRT2 = 0.7071068f;
+        static constexpr engine::Quaternion front{0.0f, 0.0f, 0.0f, 1.0f};
+        static constexpr engine::Quaternion right{0.0f, -HALF_SQRT2, 0.0f, HALF_SQRT2};
+        static constexpr engine::Quaternion left{0.0f, HALF_SQRT2, 0.0f, HALF_SQRT2};
+        static constexpr engine::Quaternion back{0.0f, 1.0f, 0.0f, 0.0f};
+        static constexpr engine::Quaternion top{HALF_SQRT2, 0.0f, 0.0f, HALF_SQRT2};
+        static constexpr engine::Quaternion bottom{-HALF_SQRT2, 0.0f, 0.0f, HALF_SQRT2};
     };
 
     // The plane of the transform's world rotation.

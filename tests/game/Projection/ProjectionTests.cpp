@@ -92,21 +92,26 @@ TEST(TransformToProjection, PresetsHaveTheirQuaternionsAndCarryLocalAxesLikeProj
     const float s = 0.7071068f;
     struct Case {
         Quaternion preset;
+        Vector3 euler;
         Quaternion expected;
         ProjectionXYZ plane;
     };
     using P = TransformToProjection::Presets;
     const Case cases[] = {
-        {P::front, {0, 0, 0, 1}, ProjectionXYZ::Front_XplusYplus},
-        {P::right, {0, -s, 0, s}, ProjectionXYZ::Right_ZplusYplus},
-        {P::left, {0, s, 0, s}, ProjectionXYZ::Left_ZminusYplus},
-        {P::back, {0, 1, 0, 0}, ProjectionXYZ::Back_XminusYplus},
-        {P::top, {s, 0, 0, s}, ProjectionXYZ::Top_XplusZplus},
-        {P::bottom, {-s, 0, 0, s}, ProjectionXYZ::Bot_XplusZminus},
+        {P::front, {0, 0, 0}, {0, 0, 0, 1}, ProjectionXYZ::Front_XplusYplus},
+        {P::right, {0, -90, 0}, {0, -s, 0, s}, ProjectionXYZ::Right_ZplusYplus},
+        {P::left, {0, 90, 0}, {0, s, 0, s}, ProjectionXYZ::Left_ZminusYplus},
+        {P::back, {0, 180, 0}, {0, 1, 0, 0}, ProjectionXYZ::Back_XminusYplus},
+        {P::top, {90, 0, 0}, {s, 0, 0, s}, ProjectionXYZ::Top_XplusZplus},
+        {P::bottom, {-90, 0, 0}, {-s, 0, 0, s}, ProjectionXYZ::Bot_XplusZminus},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::EnumName(c.plane));
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(c.preset[i], c.expected[i], 1e-5f);
+        const Quaternion fromEuler = Quaternion::Euler(c.euler);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(c.preset[i], c.expected[i], 1e-5f);
+            EXPECT_NEAR(fromEuler[i], c.expected[i], 1e-5f);
+        }
         EXPECT_EQ(TransformToProjection::From(c.preset), c.plane);
         // A section authored in the front plane and rotated by the preset moves as Project maps.
         ExpectNear(c.preset * Vector3(1, 0, 0), MotionProjector::Project(c.plane, 1, 0));
