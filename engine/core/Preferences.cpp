@@ -1,19 +1,14 @@
 #include "engine/core/Preferences.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticStores.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <unistd.h>
 
 namespace engine {
 
@@ -41,11 +36,9 @@ Store& State() {
 void ReadFile(Store& store, const std::string& path) {
     store.Entries.clear();
     store.Dirty = false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return; // no file yet: an empty store
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
+    auto text = Files::ReadAllText(path);
+    if (!text) return; // no file yet: an empty store
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded() || !document.is_object()) {
         Log::Warning("Preferences file " + path + " is unreadable; its entries are ignored until the next save.");
         return;
@@ -72,46 +65,12 @@ Store& Loaded() {
     return store;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Temporary file, flushed to disk, then renamed over the old one.
-bool WriteFile(const std::string& path, const std::string& data, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    ::close(fd);
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
-}
-
 bool Flush(Store& store) {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : store.Entries) document[key] = value;
     std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string error;
-    if (!WriteFile(store.LoadedFrom, text, error)) {
+    if (!Files::WriteAllTextAtomic(store.LoadedFrom, text, error)) {
         store.Dirty = true;
         Log::Error("Preferences could not be written to " + store.LoadedFrom + ": " + error);
         return false;

@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file reads and writes. A write goes to a temporary file in the same folder, is flushed
+// to disk and then renamed over the target, so a crash mid-write leaves the old file whole.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Files {
+public:
+    // Creates the missing folders on the way. On failure answers false and says why in `error`
+    // (the target is then unchanged).
+    static bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string& error);
+    // The whole file, or none when it cannot be opened.
+    [[nodiscard]] static std::optional<std::string> ReadAllText(const std::string& path);
+};
+
+} // namespace engine
