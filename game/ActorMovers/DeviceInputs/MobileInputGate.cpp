@@ -6,26 +6,25 @@
 
 namespace Kestrane::ActorMovers::DeviceInputs {
 
+bool MobileInputGate::ForceDisableKeyboard = false;
+bool MobileInputGate::ForceGateOn = false;
+
 namespace {
-void RegisterReset() {
-    static const bool registered = [] {
-        engine::StaticStores::Register("MobileInputGate", [] {
-            MobileInputGate::ForceDisableKeyboard = false;
-            MobileInputGate::ForceGateOn = false;
-        });
-        return true;
-    }();
-    (void)registered;
-}
+// Registered at load: the flags can be set before any gate query runs.
+const bool s_resetRegistered = [] {
+    engine::StaticStores::Register("MobileInputGate", [] {
+        MobileInputGate::ForceDisableKeyboard = false;
+        MobileInputGate::ForceGateOn = false;
+    });
+    return true;
+}();
 } // namespace
 
 bool MobileInputGate::HasKeyboard() {
-    RegisterReset();
     return !ForceDisableKeyboard && PlatformReportsPhysicalKeyboard();
 }
 
 bool MobileInputGate::MotionIsEnabled() {
-    RegisterReset();
     return ForceGateOn || HasKeyboard() || TouchDetected();
 }
 

@@ -13,9 +13,10 @@ public:
     static constexpr float MAX_MULTIPLIER = 1.0f;
     static constexpr int LEFT_MOUSE_BUTTON = 0;
 
-    // Nothing in the game sets these; tests and debugging may.
-    static inline bool ForceDisableKeyboard = false;
-    static inline bool ForceGateOn = false;
+    // Nothing in the game sets these; tests and debugging may. Both go back to false with the
+    // static stores' reset.
+    static bool ForceDisableKeyboard;
+    static bool ForceGateOn;
 
     // The registered platform reports a physical keyboard (false while none is registered).
     [[nodiscard]] static bool HasKeyboard();

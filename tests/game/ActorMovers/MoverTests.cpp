@@ -345,3 +345,14 @@ TEST_F(Enforcer, ContactPointsBlockSidesBeyondTheThreshold) {
     e.UpdateConstraints(player, engine::Vector3(0, 0, 0));
     EXPECT_FALSE(e.LeftEnabled);
 }
+
+TEST(MobileInputGate, ForcedFlagsStartFreshInEachTest) {
+    {
+        engine::testing::Harness h;
+        MobileInputGate::ForceGateOn = true;
+        MobileInputGate::ForceDisableKeyboard = true;
+    }
+    engine::testing::Harness h;
+    EXPECT_FALSE(MobileInputGate::ForceGateOn);
+    EXPECT_FALSE(MobileInputGate::ForceDisableKeyboard);
+}
