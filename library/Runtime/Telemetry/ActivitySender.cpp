@@ -1,0 +1,112 @@
+#include "library/Runtime/Telemetry/ActivitySender.h"
+
+#include "engine/core/StaticStores.h"
+#include "library/Runtime/Telemetry/detail/SenderState.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace Quintaro::Telemetry {
+
+namespace detail {
+SenderState& State() {
+    static SenderState state;
+    static const bool registered = [] {
+        engine::StaticStores::Register("Quintaro.Telemetry.ActivitySender", [] {
+            state.capture.Reset();
+            state = SenderState{};
+        });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+} // namespace detail
+
+namespace {
+// Millisecond buckets kept for telling same-millisecond activities apart; older ones are
+// forgotten (activities are queued roughly in time order).
+constexpr size_t KEPT_MILLISECONDS = 256;
+
+} // namespace
+
+void ActivitySender::Enqueue(std::unique_ptr<ActivityBase> activity) {
+    auto& state = detail::State();
+    const int64_t ms = activity->Timestamp.Ticks / engine::DateTime::TicksPerMillisecond;
+    auto& perMs = state.perMillisecond;
+    int& count = perMs[ms];
+    activity->m_sameMillisecondIndex = count++;
+    while (perMs.size() > KEPT_MILLISECONDS) perMs.erase(perMs.begin());
+    state.queue.push_back(std::move(activity));
+}
+
+void ActivitySender::SendActivity(std::string_view message) noexcept {
+    try {
+        Enqueue(std::make_unique<ActivityBase>(std::string(message)));
+    } catch (...) {
+        // Telemetry never fails towards its callers.
+    }
+}
+
+void ActivitySender::SendActivity(std::unique_ptr<ActivityBase> activity) noexcept {
+    if (!activity) return;
+    try {
+        Enqueue(std::move(activity));
+    } catch (...) {
+    }
+}
+
+void ActivitySender::SendActivity(const std::vector<std::string>& messages) noexcept {
+    for (const std::string& message : messages) SendActivity(std::string_view(message));
+}
+
+void ActivitySender::SetAppId(TelemetryAppId appId) noexcept { detail::State().appId = appId; }
+TelemetryAppId ActivitySender::AppId() noexcept { return detail::State().appId; }
+int ActivitySender::QueueLength() noexcept { return static_cast<int>(detail::State().queue.size()); }
+void ActivitySender::ClearQueue() noexcept { detail::State().queue.clear(); }
+
+const ActivityBase* ActivitySender::PeekOldest() noexcept {
+    auto& queue = detail::State().queue;
+    return queue.empty() ? nullptr : queue.front().get();
+}
+
+void ActivitySender::EnableEngineLogCapture() {
+    auto& state = detail::State();
+    if (state.engineLogCaptureEnabled) return;
+    state.capture = engine::Log::Subscribe(&ActivitySender::EngineLogCallback);
+    state.engineLogCaptureEnabled = true;
+}
+
+void ActivitySender::DisableEngineLogCapture() {
+    auto& state = detail::State();
+    if (!state.engineLogCaptureEnabled) return;
+    state.capture.Reset();
+    state.engineLogCaptureEnabled = false;
+}
+
+bool ActivitySender::IsEngineLogCaptureEnabled() noexcept { return detail::State().engineLogCaptureEnabled; }
+
+void ActivitySender::EngineLogCallback(const std::string& text, const std::string&, engine::LogType type) noexcept {
+    try {
+        auto& state = detail::State();
+        if (type == engine::LogType::Error || type == engine::LogType::Exception) {
+            int& count = state.errorCounts[text];
+            if (count >= MAX_REPEATED_ERROR) return;
+            ++count;
+        }
+        std::string name(engine::LogTypeName(type));
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        SendActivity(name + " " + text);
+    } catch (...) {
+        // A failure here must never reach the host's logging.
+    }
+}
+
+std::optional<ActivitySender::Settings> ActivitySender::ReadSettings() {
+    const char* host = std::getenv(ENDPOINT_SETTING);
+    const char* token = std::getenv(TOKEN_SETTING);
+    if (host == nullptr || *host == '\0' || token == nullptr || *token == '\0') return std::nullopt;
+    return Settings{host, token};
+}
+
+} // namespace Quintaro::Telemetry
