@@ -349,3 +349,26 @@ TEST(SelfDestructor, RemovesItsObjectAfterTheDelayOfGameTime) {
     h.Step(3);
     EXPECT_FALSE(handle);
 }
+
+TEST_F(Actors, CopiesFromATemplateGetTheirOwnMoverEnforcerAndHold) {
+    ActorScene scene(TransformToProjection::Presets::back);
+    auto& templ = engine::CreateTemplate("Minion");
+    templ.AddComponent<engine::Rigidbody>();
+    auto& original = templ.AddComponent<ScriptedEnemy>();
+    original.SpeedAxes = {7, 8};
+    h.StepSeconds(1.0f);
+
+    auto& copyObject = engine::Instantiate(templ, &scene.RootObject->GetTransform());
+    auto& copy = *copyObject.GetComponent<ScriptedEnemy>();
+    EXPECT_EQ(copy.SpeedAxes, engine::Vector2(7, 8));
+    // A template runs no lifecycle step, so only the copy has made its mover.
+    EXPECT_THROW((void)original.ActorMover(), engine::MissingReferenceException);
+    EXPECT_EQ(&copy.WallEnforcer().ActorMover(), &copy.ActorMover());
+    EXPECT_TRUE(copy.WallEnforcer().MotionHold().NotDoneYet()); // counted from the copy's creation
+
+    copy.ActorMover().SetMotion01(1, 0);
+    copy.WallEnforcer().SkipMotionDelay();
+    h.Step(3);
+    EXPECT_EQ(copy.Projection(), ProjectionXYZ::Back_XminusYplus);
+    ExpectNear(copyObject.GetComponent<engine::Rigidbody>()->GetVelocity(), {-7, 0, 0});
+}
