@@ -12,19 +12,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // Walks diagonally; turns round on every contact so the crowd keeps touching the pillars.
 class Walker final : public Kestrane::Actors::AbstractEnemy {
 public:
     float H = 1.0f;
     float V = 1.0f;
+    long Contacts = 0;
     void OnPhysicsStep() override {
         ActorMover().SetMotion01(H, V);
         AbstractEnemy::OnPhysicsStep();
     }
     void OnContactBegin(const engine::Collision& c) override {
         AbstractEnemy::OnContactBegin(c);
+        ++Contacts;
         H = -H;
+    }
+    void OnContactStay(const engine::Collision& c) override {
+        AbstractEnemy::OnContactStay(c);
+        ++Contacts;
     }
 };
 
@@ -57,9 +66,16 @@ void BM_ActorsPhysicsStep(benchmark::State& state) {
     h.Step(2);
     for (Walker* w : walkers) w->WallEnforcer().SkipMotionDelay();
     h.Step(50); // let the crowd reach the pillars
+    long before = 0;
+    for (Walker* w : walkers) before += w->Contacts;
     for (auto _ : state) {
         h.Step();
     }
+    long after = 0;
+    for (Walker* w : walkers) after += w->Contacts;
+    // Contact reports handled by the actors per step, on average.
+    state.counters["contact_reports_per_step"] =
+        static_cast<double>(after - before) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["actors"] = 200;
     state.counters["static_colliders"] = kPillarsPerRow * kPillarsPerRow;
 }

@@ -165,7 +165,7 @@ TEST_F(Actors, ContactPointsBlockSidesInTheRootsAuthoredFrame) {
 
     // A later report of another collision decides alone; an end frees everything.
     engine::ContactPoint ceiling;
-    ceiling.point = at + Vector3(0, 0.6f, 0);
+    ceiling.point = hero.GetTransform().GetPosition() + Vector3(0, 0.6f, 0);
     hero.OnContactStay(engine::Collision(nullptr, nullptr, {ceiling}, {}));
     EXPECT_TRUE(e.RightEnabled);
     EXPECT_FALSE(e.UpEnabled);
