@@ -191,6 +191,10 @@ struct PhysicsSystem::Impl {
         world.setGravity(btVector3(0, 0, 0));  // gravity is per body (UseGravity)
         world.setForceUpdateAllAabbs(false);   // static objects update their box when moved
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        // Push overlaps apart by position only: folding the correction into the velocity would
+        // send resting bodies drifting away from what they touch.
+        world.getSolverInfo().m_splitImpulse = 1;
+        world.getSolverInfo().m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
         gContactAddedCallback = &TagContact;
     }
 
@@ -304,28 +308,40 @@ struct PhysicsSystem::Impl {
         RemoveFromWorld(a);
         a.needsRebuild = false;
         a.object.reset();
-        a.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(a.kind == ActorKind::Body ? a.children.size() : 1));
+        a.compound.reset();
         if (a.kind == ActorKind::Body) {
             Rigidbody& rb = *a.body;
             const Transform& t = rb.GetTransform();
             a.lastPos = t.GetPosition();
             a.lastRot = t.GetRotation();
             const btTransform pose = Pose(a.lastPos, a.lastRot);
-            int index = 0;
+            std::vector<Entry*> shaped;
             for (Entry* e : a.children) {
                 e->childIndex = -1;
-                if (!e->shape) continue;
-                e->childLocal = ChildLocal(*e, pose);
-                a.compound->addChildShape(e->childLocal, e->shape.get());
-                e->childIndex = index++;
+                if (e->shape) shaped.push_back(e);
+            }
+            btCollisionShape* shape = &emptyShape;
+            const int index = static_cast<int>(shaped.size());
+            if (index == 1 && &shaped[0]->collider->GetTransform() == &t && shaped[0]->center == Vector3::Zero()) {
+                // One collider on the body's own object: its shape directly, no compound.
+                shaped[0]->childLocal = btTransform::getIdentity();
+                shaped[0]->childIndex = 0;
+                shape = shaped[0]->shape.get();
+            } else if (index > 0) {
+                a.compound = std::make_unique<btCompoundShape>(true, index);
+                for (Entry* e : shaped) {
+                    e->childLocal = ChildLocal(*e, pose);
+                    e->childIndex = a.compound->getNumChildShapes();
+                    a.compound->addChildShape(e->childLocal, e->shape.get());
+                }
+                shape = a.compound.get();
             }
             a.kinematic = rb.GetIsKinematic();
             const float mass = a.kinematic ? 0.0f : rb.GetMass();
             btVector3 inertia(0, 0, 0);
-            btCollisionShape* shape = index > 0 ? static_cast<btCollisionShape*>(a.compound.get()) : &emptyShape;
             if (!a.kinematic) {
                 if (index > 0) {
-                    a.compound->calculateLocalInertia(mass, inertia);
+                    shape->calculateLocalInertia(mass, inertia);
                 } else {
                     const float i = 0.1f * mass;  // a body without shape: a small ball's inertia
                     inertia.setValue(i, i, i);
@@ -362,10 +378,15 @@ struct PhysicsSystem::Impl {
         btTransform local = btTransform::getIdentity();
         local.setOrigin(ToBt(e.center));
         e.childLocal = local;
-        a.compound->addChildShape(local, e.shape.get());
         e.childIndex = 0;
+        btCollisionShape* shape = e.shape.get();
+        if (e.center != Vector3::Zero()) {
+            a.compound = std::make_unique<btCompoundShape>(true, 1);
+            a.compound->addChildShape(local, e.shape.get());
+            shape = a.compound.get();
+        }
         auto object = std::make_unique<btCollisionObject>();
-        object->setCollisionShape(a.compound.get());
+        object->setCollisionShape(shape);
         object->setWorldTransform(Pose(a.lastPos, a.lastRot));
         object->setInterpolationWorldTransform(object->getWorldTransform());
         int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -518,7 +539,7 @@ struct PhysicsSystem::Impl {
             bool childMoved = false;
             const btTransform pose = body->getWorldTransform();
             for (Entry* e : a.children) {
-                if (e->childIndex < 0 || &e->collider->GetTransform() == &t) continue;
+                if (e->childIndex < 0 || !a.compound || &e->collider->GetTransform() == &t) continue;
                 const btTransform local = ChildLocal(*e, pose);
                 if (!Same(local, e->childLocal)) {
                     e->childLocal = local;
@@ -838,7 +859,7 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Vector3& origin, const V
     const btTransform toPose(btQuaternion::getIdentity(), to);
     for (const btCollisionObject* object : candidates) {
         const auto* a = static_cast<const Actor*>(object->getUserPointer());
-        if (a == nullptr || !a->compound) continue;
+        if (a == nullptr || a->object == nullptr) continue;
         const std::vector<Entry*> single{a->single};
         const std::vector<Entry*>& entries = a->kind == ActorKind::Body ? a->children : single;
         for (Entry* e : entries) {
@@ -846,7 +867,8 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Vector3& origin, const V
             Collider& c = *e->collider;
             if ((layerMask & (1 << (c.GetGameObject().GetLayer() & 31))) == 0) continue;
             if (c.GetIsTrigger() && !hitTriggers) continue;
-            const btTransform childPose = object->getWorldTransform() * a->compound->getChildTransform(e->childIndex);
+            const btTransform childPose =
+                a->compound ? object->getWorldTransform() * a->compound->getChildTransform(e->childIndex) : object->getWorldTransform();
             btCollisionWorld::ClosestRayResultCallback result(from, to);
             btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object), e->shape.get(), childPose, result);
             if (!result.hasHit()) continue;
