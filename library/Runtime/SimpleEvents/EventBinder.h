@@ -41,9 +41,11 @@
 // - A handler may raise another value; that dispatch completes inside the handler.
 // - An exception from a handler ends the dispatch (later handlers do not run) and reaches the
 //   code that called Trigger. The bus never catches.
-// - The bus is process-wide and outlives scenes: unbind what you bound. Tests start empty (the
-//   bus registers a static-store reset).
+// - The bus is process-wide and outlives scenes: unbind what you bound. (A component destroyed
+//   while still bound is skipped, never called, but its entry stays until unbound.) Tests start
+//   empty (the bus registers a static-store reset).
 #include "engine/core/EnumNames.h"
+#include "engine/core/Object.h"
 #include "library/Runtime/SimpleEvents/BrellockEventTypes.h"
 #include "library/Runtime/SimpleEvents/CameraEventTypes.h"
 #include "library/Runtime/SimpleEvents/CoreEventTypes.h"
@@ -130,7 +132,10 @@ public:
     template <EventEnum E, class Owner, class Method>
         requires std::is_invocable_v<Method, Owner*>
     static UnbindAction Bind(E eventType, Owner* owner, Method method) {
-        return Bind(eventType, HandlerId::Member(owner, method), [owner, method] { std::invoke(method, owner); });
+        auto alive = LifeOf(owner);
+        return Bind(eventType, HandlerId::Member(owner, method), [owner, method, alive] {
+            if (alive()) std::invoke(method, owner);
+        });
     }
 
     template <EventEnum E>
@@ -184,7 +189,10 @@ public:
     template <EventEnum E, class Owner, class Method>
         requires std::is_invocable_v<Method, Owner*, E>
     static UnbindAction BindAll(Owner* owner, Method method) {
-        return BindAll<E>(HandlerId::Member(owner, method), [owner, method](E value) { std::invoke(method, owner, value); });
+        auto alive = LifeOf(owner);
+        return BindAll<E>(HandlerId::Member(owner, method), [owner, method, alive](E value) {
+            if (alive()) std::invoke(method, owner, value);
+        });
     }
 
     template <EventEnum E>
@@ -233,6 +241,17 @@ public:
     }
 
 private:
+    // A scene object destroyed without unbinding is skipped rather than called through a
+    // dangling pointer.
+    template <class Owner>
+    static std::function<bool()> LifeOf(const Owner* owner) {
+        if constexpr (std::is_base_of_v<engine::Object, Owner>) {
+            return [life = owner->LifeToken()] { return life && *life; };
+        } else {
+            return [] { return true; };
+        }
+    }
+
     template <EventEnum E>
     static int64_t ValueOf(E value) {
         return static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value));

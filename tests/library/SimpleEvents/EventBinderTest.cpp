@@ -302,3 +302,22 @@ TEST(EventBinderStore, EachTestStartsWithAnEmptyBus) {
     EXPECT_EQ(EventBinder::HandlerCount(HeroEventTypes::Died), 0);
     EXPECT_EQ(EventBinder::GlobalHandlerCount<HeroEventTypes>(), 0);
 }
+
+namespace {
+class ForgetsToUnbind : public engine::Behaviour {
+public:
+    void OnSwitchedOn() override { EventBinder::Bind(HeroEventTypes::Died, this, &ForgetsToUnbind::OnDied); }
+    void OnDied() { g_calls.push_back("dead component ran"); }
+};
+} // namespace
+
+TEST_F(EventBinderTest, DestroyedComponentStillBoundIsSkipped) {
+    auto& object = engine::CreateObject("Leaky");
+    object.AddComponent<ForgetsToUnbind>();
+    Listener after("after");
+    EventBinder::Bind(HeroEventTypes::Died, &after, &Listener::OnA);
+    engine::DestroyImmediate(object);
+    h.Step();
+    EventBinder::Trigger(HeroEventTypes::Died);
+    EXPECT_EQ(g_calls, (Calls{"after.A"}));
+}
