@@ -24,19 +24,22 @@ SenderState& State() {
 } // namespace detail
 
 namespace {
-// Millisecond buckets kept for telling same-millisecond activities apart; older ones are
-// forgotten (activities are queued roughly in time order).
-constexpr size_t KEPT_MILLISECONDS = 256;
-
+// Stems kept for telling same-millisecond activities apart; the oldest are forgotten
+// (activities are queued roughly in time order).
+constexpr size_t KEPT_STEMS = 256;
 } // namespace
 
+// Two activities of one millisecond whose texts give the same stem would land on one database
+// key (the second overwriting the first) and one file; the later ones get an index that makes
+// their leaf and stem differ. The stem holds the shortest cut of the text, so distinct stems
+// also mean distinct leaves.
 void ActivitySender::Enqueue(std::unique_ptr<ActivityBase> activity) {
     auto& state = detail::State();
     const int64_t ms = activity->Timestamp.Ticks / engine::DateTime::TicksPerMillisecond;
-    auto& perMs = state.perMillisecond;
-    int& count = perMs[ms];
-    activity->m_sameMillisecondIndex = count++;
-    while (perMs.size() > KEPT_MILLISECONDS) perMs.erase(perMs.begin());
+    activity->m_sameMillisecondIndex = 0;
+    auto key = std::make_pair(ms, GetOfflineFilePath(*activity));
+    activity->m_sameMillisecondIndex = state.sameStem[key]++;
+    while (state.sameStem.size() > KEPT_STEMS) state.sameStem.erase(state.sameStem.begin());
     state.queue.push_back(std::move(activity));
 }
 
@@ -68,6 +71,12 @@ void ActivitySender::ClearQueue() noexcept { detail::State().queue.clear(); }
 const ActivityBase* ActivitySender::PeekOldest() noexcept {
     auto& queue = detail::State().queue;
     return queue.empty() ? nullptr : queue.front().get();
+}
+
+std::vector<std::string> ActivitySender::QueuedMessages() {
+    std::vector<std::string> texts;
+    for (const auto& activity : detail::State().queue) texts.push_back(activity->FullMessage);
+    return texts;
 }
 
 void ActivitySender::EnableEngineLogCapture() {

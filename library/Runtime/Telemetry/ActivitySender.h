@@ -39,8 +39,9 @@ public:
     [[nodiscard]] static TelemetryAppId AppId() noexcept;
     [[nodiscard]] static int QueueLength() noexcept;
     static void ClearQueue() noexcept;
-    // The oldest queued activity, or null (tests and diagnostics).
+    // The oldest queued activity, or null, and every queued text in order (tests and diagnostics).
     [[nodiscard]] static const ActivityBase* PeekOldest() noexcept;
+    [[nodiscard]] static std::vector<std::string> QueuedMessages();
 
     // The endless send loop: every cycle waits three frames, sends the oldest activity (if any)
     // and waits for its answer, then waits QUEUE_CHECK_SECONDS of game time. Start it on a

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace Quintaro::Telemetry::detail {
 
@@ -23,8 +24,8 @@ struct SenderState {
     engine::Log::Subscription capture;
     std::unordered_map<std::string, int> errorCounts;
     bool warnedNoEndpoint = false;
-    // Activities queued per millisecond of their time stamps (recent ones only).
-    std::map<int64_t, int> perMillisecond;
+    // How many activities were queued per millisecond and offline stem (recent ones only).
+    std::map<std::pair<int64_t, std::string>, int> sameStem;
 };
 
 SenderState& State();
