@@ -5,6 +5,7 @@
 //   OnBeginFrame: advance / read back positions. OnAfterLateFrame: push this frame's changes.
 #include "engine/audio/AudioReverbZone.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -56,3 +57,6 @@ private:
 };
 
 } // namespace engine
+
+ENGINE_ENUM_NAMES(engine::AudioBackendKind, "AudioBackendKind", {engine::AudioBackendKind::Headless, "Headless"},
+                  {engine::AudioBackendKind::OpenAL, "OpenAL"})

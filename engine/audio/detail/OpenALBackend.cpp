@@ -99,7 +99,9 @@ public:
     void BeginFrame(const std::vector<AudioSource*>& sources, double) override {
         for (AudioSource* source : sources) {
             auto it = m_sources.find(source->InstanceId());
-            if (it == m_sources.end()) continue;
+            // Not on the device yet, or a command given since the last push: the source's own
+            // state is the newer one.
+            if (it == m_sources.end() || it->second.Command != source->Command()) continue;
             ALint state = AL_STOPPED;
             alGetSourcei(it->second.Al, AL_SOURCE_STATE, &state);
             ALint offset = 0;

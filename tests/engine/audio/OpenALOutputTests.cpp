@@ -61,6 +61,16 @@ TEST(OpenALOutput, AGeneratedToneReachesTheWrittenOutput) {
     h.Step(1);
     EXPECT_TRUE(src.IsPlaying());
     EXPECT_GT(src.GetTimeSamples(), 0) << "position read back from the device";
+    // A command given between frames is not overwritten by the device's older state.
+    src.Stop();
+    h.Step(1); // the device has stopped it
+    src.Play();
+    h.Step(1);
+    EXPECT_TRUE(src.IsPlaying());
+    // The reverb presets reach the device's EFX reverb.
+    World::Current().FindObject("room")->GetComponent<AudioReverbZone>()->ReverbPreset = AudioReverbPreset::Cave;
+    h.Step(1);
+    EXPECT_FALSE(h.HasLog("The reverb preset could not be applied."));
     ASSERT_TRUE(system.SetBackend(AudioBackendKind::Headless)); // closes the device and the file
 
     SF_INFO info{};

@@ -105,3 +105,20 @@ TEST(MetronomeTileBridge, SeesNewTilesOnlyAfterTheNextEnableAndNeedsATilemap) {
     EXPECT_EQ(bare.GroupCount(), 0);
     f.h.Step(1); // does nothing, never fails
 }
+
+#include "engine/render/Animator.h"
+#include "library/Runtime/DideroVezUra/AnimatorBeatMultApplier.h"
+
+TEST(AnimatorBeatMultApplier, SetsTheAnimatorSpeedOnceWhenSwitchedOn) {
+    engine::testing::Harness h;
+    auto& obj = engine::World::Current().CreateObject("dancer");
+    obj.SetActive(false);
+    auto& animator = obj.AddComponent<engine::Animator>();
+    obj.AddComponent<AnimatorBeatMultApplier>().SpeedModifier = 1.5f;
+    obj.SetActive(true);
+    EXPECT_EQ(animator.Speed, 1.5f);
+    Metronome::SetSpeedFactor(2.0f);
+    h.Step(2);
+    EXPECT_EQ(animator.Speed, 1.5f) << "reads nothing of the clock";
+    engine::World::Current().CreateObject("plain").AddComponent<AnimatorBeatMultApplier>(); // no animator: nothing
+}
