@@ -255,7 +255,7 @@ struct PhysicsSystem::Impl {
             const Vector3 half = Vector3::Scale(box->GetSize(), absScale) * 0.5f;
             auto shape = std::make_unique<btBoxShape>(ToBt(half));
             const float smallest = std::min({half.x, half.y, half.z});
-            shape->setMargin(std::clamp(smallest * 0.2f, 1e-4f, 0.04f));
+            shape->setMargin(std::min(std::clamp(smallest * 0.2f, 1e-4f, 0.04f), smallest));  // a flat box has none
             e.shape = std::move(shape);
             e.center = Vector3::Scale(box->GetCenter(), scale);
         } else if (auto* sphere = dynamic_cast<SphereCollider*>(e.collider)) {

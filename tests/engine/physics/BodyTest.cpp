@@ -227,3 +227,71 @@ TEST(RigidbodyMotion, SystemComesWithTheFirstBodyAndForgetsSwitchedOffOnes) {
 
 } // namespace
 } // namespace engine::physics_test
+
+namespace engine::physics_test {
+namespace {
+
+TEST(RigidbodyPlacement, CollidersJoinABodyAddedAboveAndLeaveWhenItGoes) {
+    PhysicsWorld w;
+    GameObject& root = CreateObject("root");
+    GameObject& part = CreateObject("part", &root.GetTransform());
+    part.GetTransform().SetLocalPosition({0.0f, 0.0f, 2.0f});
+    auto& sphere = part.AddComponent<SphereCollider>();
+    w.h.Step();
+    EXPECT_EQ(sphere.GetAttachedRigidbody(), nullptr);
+
+    Rigidbody& body = w.Body(root, Vector3::Zero());
+    body.SetVelocity({1.0f, 0.0f, 0.0f});
+    w.h.Step(10);
+    EXPECT_EQ(sphere.GetAttachedRigidbody(), &body);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10 * kStep, 5.0f, 2.0f}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, &sphere);
+    EXPECT_EQ(hit.rigidbody, &body);
+
+    body.SetEnabled(false);
+    const Vector3 held = root.GetTransform().GetPosition();
+    w.h.Step(5);
+    EXPECT_TRUE(Near(root.GetTransform().GetPosition(), held));
+    ASSERT_TRUE(Physics::Raycast({held.x, 5.0f, 2.0f}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);  // static again
+}
+
+TEST(RigidbodySleep, RestingBodySleepsAndWakesWhenMoved) {
+    PhysicsWorld w;
+    GameObject& o = CreateObject("body");
+    Rigidbody& body = w.Body(o, Vector3::Zero());
+    o.AddComponent<SphereCollider>();
+    w.h.StepSeconds(3.0f);
+    EXPECT_TRUE(body.IsSleeping());
+    body.SetVelocity({0.0f, 0.0f, 1.0f});
+    w.h.Step(5);
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), {0.0f, 0.0f, 5 * kStep}, 1e-4f));
+    // A slow but steady body keeps going.
+    body.SetVelocity({0.0f, 0.0f, 0.2f});
+    w.h.StepSeconds(3.0f);
+    EXPECT_NEAR(body.GetVelocity().z, 0.2f, 1e-4f);
+}
+
+TEST(RigidbodyPlacement, TemplateCopiesKeepBodySettings) {
+    PhysicsWorld w;
+    GameObject& templ = CreateTemplate("templ");
+    auto& body = templ.AddComponent<Rigidbody>();
+    body.SetMass(3.0f);
+    body.SetIsKinematic(true);
+    body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    body.SetVelocity({1.0f, 0.0f, 0.0f});
+    templ.AddComponent<BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
+    GameObject& copy = Instantiate(templ);
+    auto* copied = copy.GetComponent<Rigidbody>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetMass(), 3.0f);
+    EXPECT_TRUE(copied->GetIsKinematic());
+    EXPECT_EQ(copied->GetConstraints(), RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(copy.GetComponent<BoxCollider>()->GetSize(), Vector3(2.0f, 2.0f, 2.0f));
+    EXPECT_EQ(w.h.GetWorld().GetSystem<PhysicsSystem>().BodyCount(), 1);  // the template never joins
+}
+
+} // namespace
+} // namespace engine::physics_test
