@@ -88,7 +88,7 @@ struct Actor {
 
     [[nodiscard]] Rigidbody* Carrier() const { return body; }
     [[nodiscard]] bool Dynamic() const { return kind == ActorKind::Body && !kinematic; }
-    [[nodiscard]] btRigidBody* Rigid() const { return kind == ActorKind::Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    [[nodiscard]] btRigidBody* Rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
 };
 
 // Which broadphase pairs the narrowphase looks at.
@@ -385,6 +385,21 @@ struct PhysicsSystem::Impl {
             a.compound->addChildShape(local, e.shape.get());
             shape = a.compound.get();
         }
+        a.kinematic = false;
+        if (a.kind == ActorKind::Static && a.body == nullptr) {
+            // A massless body, so that moving it by code can turn it kinematic (pushing what it meets).
+            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
+            info.m_startWorldTransform = Pose(a.lastPos, a.lastRot);
+            info.m_friction = 0.6f;
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT |
+                                    btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+            body->setUserPointer(&a);
+            a.object = std::move(body);
+            world.addRigidBody(a.Rigid());
+            a.inWorld = true;
+            return;
+        }
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(shape);
         object->setWorldTransform(Pose(a.lastPos, a.lastRot));
@@ -559,7 +574,20 @@ struct PhysicsSystem::Impl {
             const Vector3 pos = t.GetPosition();
             const Quaternion rot = t.GetRotation();
             if (pos == a->lastPos && Same(rot, a->lastRot)) continue;
-            Place(*a->object, Pose(pos, rot), true);
+            if (btRigidBody* body = a->Rigid()) {
+                // A static collider moved by code becomes kinematic: it travels, with velocity.
+                if (!a->kinematic) {
+                    world.removeRigidBody(body);
+                    body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                            btCollisionObject::CF_KINEMATIC_OBJECT);
+                    world.addRigidBody(body);
+                    body->forceActivationState(DISABLE_DEACTIVATION);
+                    a->kinematic = true;
+                }
+                Place(*body, Pose(pos, rot), false);
+            } else {
+                Place(*a->object, Pose(pos, rot), true);
+            }
             world.updateSingleAabb(a->object.get());
             a->lastPos = pos;
             a->lastRot = rot;

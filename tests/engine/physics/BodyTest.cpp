@@ -82,6 +82,23 @@ TEST(RigidbodyMotion, KinematicMovePushesDynamicBodies) {
     EXPECT_GT(dynamic.GetVelocity().x, 0.5f);
 }
 
+TEST(RigidbodyMotion, StaticColliderMovedByCodePushesLikeAKinematicBody) {
+    PhysicsWorld w;
+    GameObject& door = CreateObject("door");
+    door.GetTransform().SetPosition({-1.0f, 0.0f, 0.0f});
+    door.AddComponent<BoxCollider>();
+    GameObject& ball = CreateObject("ball");
+    Rigidbody& body = w.Body(ball, {0.6f, 0.0f, 0.0f});
+    ball.AddComponent<SphereCollider>();
+    w.h.Step();
+    for (int i = 1; i <= 20; ++i) {
+        door.GetTransform().SetPosition({-1.0f + 0.05f * i, 0.0f, 0.0f});
+        w.h.Step();
+    }
+    EXPECT_GT(ball.GetTransform().GetPosition().x, 0.9f);
+    EXPECT_GT(body.GetVelocity().x, 0.5f);
+}
+
 TEST(RigidbodyMotion, KinematicSwitchStopsAndRestoresSimulation) {
     PhysicsWorld w;
     GameObject& o = CreateObject("body");
