@@ -16,13 +16,23 @@
 #include <vector>
 
 namespace {
-// Walks diagonally; turns round on every contact so the crowd keeps touching the pillars.
+constexpr int kPillarsPerRow = 20;
+constexpr float kSpacing = 3.0f;
+constexpr float kFieldEnd = (kPillarsPerRow - 1) * kSpacing;
+
+// Walks diagonally; turns round on every contact and at the field's edges so the crowd keeps
+// running into the pillars.
 class Walker final : public Kestrane::Actors::AbstractEnemy {
 public:
     float H = 1.0f;
     float V = 1.0f;
     long Contacts = 0;
     void OnPhysicsStep() override {
+        const engine::Vector3 p = Root->RemoveRootRotation(GetTransform().GetPosition());
+        if (p.x < 0.0f) H = 1.0f;
+        if (p.x > kFieldEnd) H = -1.0f;
+        if (p.y < 0.0f) V = 1.0f;
+        if (p.y > kFieldEnd) V = -1.0f;
         ActorMover().SetMotion01(H, V);
         AbstractEnemy::OnPhysicsStep();
     }
@@ -46,8 +56,6 @@ void BM_ActorsPhysicsStep(benchmark::State& state) {
     root.Projection = Kestrane::Projection::ProjectionXYZ::Left_ZminusYplus;
     engine::Transform* parent = &rootObject.GetTransform();
 
-    constexpr int kPillarsPerRow = 20;
-    constexpr float kSpacing = 3.0f;
     for (int i = 0; i < kPillarsPerRow * kPillarsPerRow; ++i) {
         auto& pillar = engine::CreateObject("pillar", parent);
         pillar.GetTransform().SetLocalPosition({(i % kPillarsPerRow) * kSpacing, (i / kPillarsPerRow) * kSpacing, 0});
