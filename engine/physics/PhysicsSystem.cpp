@@ -363,7 +363,7 @@ struct PhysicsSystem::Impl {
                 body->setActivationState(DISABLE_DEACTIVATION);
             }
             body->setCollisionFlags(flags);
-            body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            body->setFlags(BT_DISABLE_WORLD_GRAVITY);  // and no gyroscopic term: a spin stays as set
             body->setUserPointer(&a);
             a.object = std::move(body);
             world.addRigidBody(a.Rigid());

@@ -133,8 +133,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     m_constraints = constraints & static_cast<RigidbodyConstraints>(126u);
     m_velocity = MaskLinear(m_velocity, m_constraints);
     m_angularVelocity = MaskAngular(m_angularVelocity, m_constraints);
-    m_sleepRequest = 1;
-    Changed();
+    m_sleepRequest = 1;  // the axis factors are handed over every step: no rebuild
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
