@@ -177,6 +177,11 @@ TEST_F(SceneRootTest, SetRootTransformTakesPoseAndPlaneOfThePlaceholder) {
     ExpectNear(rootObject.GetTransform().GetPosition(), {10, -2, 3});
     EXPECT_EQ(root.Projection, ProjectionXYZ::Top_XplusZplus);
 
+    // Turned one and a half times: the quaternion comes out as the negation of the back preset.
+    placeholder.GetTransform().SetRotation(Quaternion::Euler(0, 540, 0));
+    root.SetRootTransform(placeholder.GetTransform());
+    EXPECT_EQ(root.Projection, ProjectionXYZ::Back_XminusYplus);
+
     placeholder.GetTransform().SetEulerAngles({0, 30, 0});
     root.SetRootTransform(placeholder.GetTransform());
     EXPECT_EQ(root.Projection, ProjectionXYZ::InvalidProjection);
