@@ -1,6 +1,7 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 (ephemeral port) for tests: it stores every PUT body under
 // its path, accepts only the configured token in the "auth" query key, and can be told to fail.
+#include <cstdlib>
 #include <httplib.h>
 
 #include <atomic>
@@ -24,6 +25,9 @@ public:
     };
 
     explicit RecordingHttpServer(std::string token) : m_token(std::move(token)) {
+        // A machine with a proxy configured must still reach this server directly.
+        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         // One request per connection: the server never waits on an idle client when it stops.
         m_server.set_keep_alive_max_count(1);
         m_server.Put(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
