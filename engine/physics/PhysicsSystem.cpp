@@ -37,6 +37,15 @@ Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; 
 btTransform Pose(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
+// A fingerprint of a transform's ancestors (order-sensitive).
+uint64_t Chain(const Transform& t) {
+    uint64_t h = 1469598103934665603ull;
+    for (const Transform* p = t.GetParent(); p != nullptr; p = p->GetParent()) {
+        h = (h ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))) * 1099511628211ull;
+    }
+    return h;
+}
+
 bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 bool Same(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
@@ -52,7 +61,7 @@ struct Entry {
     Actor* actor = nullptr;           // where the shape lives: the owner's body, or `own`
     std::unique_ptr<Actor> own;       // a static or zone collider's own simulation object
     Rigidbody* owner = nullptr;       // attached body as placed
-    Transform* lastParent = nullptr;  // re-parenting changes the owner
+    uint64_t lastChain = 0;  // ancestors' identity: re-parenting anywhere above may change the owner
     bool placed = false;
     bool shapeDirty = true;
     std::unique_ptr<btCollisionShape> shape;
@@ -427,7 +436,7 @@ struct PhysicsSystem::Impl {
         for (auto& ep : entries) {
             Entry& e = *ep;
             Rigidbody* owner = FindOwner(*e.collider, self);
-            e.lastParent = e.collider->GetTransform().GetParent();
+            e.lastChain = Chain(e.collider->GetTransform());
             const bool zone = e.collider->GetIsTrigger();
             if (e.placed && owner != e.owner) PurgePairs(e.id);
             const bool ownerChanged = owner != e.owner;
@@ -495,7 +504,7 @@ struct PhysicsSystem::Impl {
     void CheckShapes() {
         for (auto& ep : entries) {
             const Transform& t = ep->collider->GetTransform();
-            if (t.GetParent() != ep->lastParent) dirty = true;
+            if (Chain(t) != ep->lastChain) dirty = true;
             if (t.GetLossyScale() != ep->builtScale) {
                 ep->shapeDirty = true;
                 dirty = true;
@@ -970,7 +979,6 @@ void PhysicsSystem::AddCollider(Collider& collider) {
     entry->collider = &collider;
     entry->handle = &collider;
     entry->id = s.nextId++;
-    entry->lastParent = collider.GetTransform().GetParent();
     collider.m_system = this;
     collider.m_entry = entry.get();
     s.byId[entry->id] = entry.get();

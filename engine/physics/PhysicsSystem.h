@@ -6,8 +6,16 @@
 //   3. dynamic bodies write their pose and velocities back
 //   4. contacts and zone overlaps found by that step are delivered, pair by pair in the order
 //      the colliders switched on (begin/enter, stay, end/exit)
+// Contacts are found on the poses at the start of a step, so a touch made by a step's motion is
+// reported by the next step. The first step of a pair reports begin/enter only; stay follows
+// from the next step on. Solid pairs count within 0.01 units; zones need a real overlap, and a
+// body (dynamic or kinematic) on at least one side. Pairs of static or kinematic solids report
+// nothing.
 // A collider or body switched off or destroyed leaves the simulation at once; pairs it was part
-// of end silently (no end/exit notifications for them).
+// of end silently (no end/exit notifications for them), as do pairs of a collider whose body
+// changes (a new begin follows when still touching).
+// A static collider moved by code turns kinematic: it travels to its new pose during the step,
+// pushing dynamic bodies with the velocity of the move.
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 

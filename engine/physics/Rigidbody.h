@@ -1,7 +1,8 @@
 #pragma once
 // A simulated body. Colliders on its object and on child objects (down to the next body) form
-// its shape. Units: world units, seconds, radians for angular values. Settings and velocities
-// live on the component, so they can be read and set before the body enters a simulation.
+// its shape; the centre of mass is the object's origin. Units: world units, seconds, radians for
+// angular values. Settings and velocities live on the component, so they can be read and set
+// before the body enters a simulation. Contacts use friction 0.6 and no bounce.
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

@@ -274,6 +274,25 @@ TEST(RigidbodyPlacement, CollidersJoinABodyAddedAboveAndLeaveWhenItGoes) {
     EXPECT_EQ(hit.rigidbody, nullptr);  // static again
 }
 
+TEST(RigidbodyPlacement, ReparentingAnAncestorMovesCollidersToTheNewBody) {
+    PhysicsWorld w;
+    GameObject& carrier = CreateObject("carrier");
+    Rigidbody& body = w.Body(carrier, Vector3::Zero());
+    carrier.AddComponent<SphereCollider>();
+    GameObject& mid = CreateObject("mid");
+    mid.GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+    GameObject& part = CreateObject("part", &mid.GetTransform());
+    auto& box = part.AddComponent<BoxCollider>();
+    w.h.Step();
+    mid.GetTransform().SetParent(&carrier.GetTransform());
+    body.SetVelocity({1.0f, 0.0f, 0.0f});
+    w.h.Step(10);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10 * kStep, 5.0f, 3.0f}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, &box);
+    EXPECT_EQ(hit.rigidbody, &body);
+}
+
 TEST(RigidbodySleep, RestingBodySleepsAndWakesWhenMoved) {
     PhysicsWorld w;
     GameObject& o = CreateObject("body");
