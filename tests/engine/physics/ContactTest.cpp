@@ -109,6 +109,30 @@ TEST(Contacts, BeginStayEndWithContactPointsForEveryShape) {
     }
 }
 
+TEST(Contacts, TwoBodiesSeeEachOtherAndTheirRelativeVelocity) {
+    PhysicsWorld w;
+    GameObject& a = CreateObject("a");
+    w.Body(a, {-2.0f, 0.0f, 0.0f}).SetVelocity({2.0f, 0.0f, 0.0f});
+    a.AddComponent<SphereCollider>();
+    auto& aLog = a.AddComponent<Recorder>();
+    GameObject& b = CreateObject("b");
+    Rigidbody& bBody = w.Body(b, {2.0f, 0.0f, 0.0f});
+    bBody.SetIsKinematic(true);
+    b.AddComponent<BoxCollider>();
+    auto& bLog = b.AddComponent<Recorder>();
+    for (int i = 0; i < 40; ++i) {
+        bBody.MovePosition(b.GetTransform().GetPosition() + Vector3{-2.0f * kStep, 0.0f, 0.0f});
+        w.h.Step();
+    }
+    ASSERT_EQ(aLog.begins.size(), 1u);
+    ASSERT_EQ(bLog.begins.size(), 1u);
+    EXPECT_EQ(aLog.begins.front().GetRigidbody(), &bBody);
+    EXPECT_TRUE(Near(aLog.begins.front().GetRelativeVelocity(), {-4.0f, 0.0f, 0.0f}, 0.05f));
+    EXPECT_TRUE(Near(bLog.begins.front().GetRelativeVelocity(), {4.0f, 0.0f, 0.0f}, 0.05f));
+    EXPECT_TRUE(Near(aLog.begins.front().GetContact(0).normal, {-1.0f, 0.0f, 0.0f}, 0.05f));
+    EXPECT_LT(a.GetComponent<Rigidbody>()->GetVelocity().x, 0.0f);  // the kinematic box wins
+}
+
 TEST(Contacts, CompoundBodyReportsEachColliderPairOnItsOwn) {
     PhysicsWorld w;
     GameObject& wall = CreateObject("wall");
