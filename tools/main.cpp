@@ -1,0 +1,74 @@
+// The authoring tool: runs one sub-command (see tools/ToolCommand.h) with the world in authoring
+// mode and the editor session on, so that assets are saved as JSON under the asset root.
+// Exit codes: 0 done, 1 the command failed (message on stderr), 2 bad command line.
+#include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/World.h"
+#include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
+#include "tools/ToolCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+#include <map>
+
+namespace {
+
+int RunTool(int argc, char** argv) {
+    using namespace Kestrane::Tools;
+    CLI::App cli{"kestrane-tools: asset authoring tools"};
+    std::string assetRoot = "Assets/";
+    cli.add_option("--assets", assetRoot, "Folder that \"Assets/...\" paths live in")->capture_default_str();
+    cli.require_subcommand(1);
+
+    std::map<CLI::App*, RunFunction> runners;
+    for (const CommandEntry& entry : RegisteredCommands()) {
+        CLI::App* sub = cli.add_subcommand(entry.name, entry.description);
+        runners[sub] = entry.setup(*sub);
+    }
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return code == 0 ? kExitOk : kExitUsage;
+    }
+    if (assetRoot.empty()) {
+        std::cerr << "error: --assets needs a folder\n";
+        return kExitUsage;
+    }
+
+    engine::Application::SetHeadless(true);
+    engine::World world;
+    engine::World::SetCurrent(&world);
+    world.SetAuthoringMode(true);
+    Quintaro::PlatformAware::BuildSafeEditorTools::SetEditorSession(true);
+    Quintaro::PlatformAware::BuildSafeEditorTools::SetAssetRoot(assetRoot);
+
+    int code = kExitFailure;
+    try {
+        for (const auto& [sub, run] : runners) {
+            if (sub->parsed()) code = run(ToolContext{assetRoot});
+        }
+    } catch (const engine::Exception& e) {
+        std::cerr << "error: " << engine::DescribeException(e) << '\n';
+        code = kExitFailure;
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << '\n';
+        code = kExitFailure;
+    }
+    engine::World::SetCurrent(nullptr);
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return RunTool(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << '\n';
+        return Kestrane::Tools::kExitFailure;
+    }
+}
