@@ -670,9 +670,9 @@ void World::Frame(float deltaSeconds) {
     RunSceneOperations();
     RunRoutines();
     RunLateFrame();
-    for (auto& [type, system] : m_systems) system->OnRender();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnRender();  // a step may add a system
     if (m_render) Guard("Render", m_render);
-    for (auto& [type, system] : m_systems) system->OnEndFrame();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnEndFrame();  // a step may add a system
     FlushDestroyed();
     CollectGarbage();
     if (previous != nullptr) s_current = previous;
@@ -698,7 +698,7 @@ void World::BeginFrame(float deltaSeconds) {
         m_activeScene = LoadSceneNow(index);
     }
     m_input->BeginFrame();
-    for (auto& [type, system] : m_systems) system->OnBeginFrame();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnBeginFrame();  // a step may add a system
 }
 
 void World::RunFirstFrames() {
@@ -727,7 +727,7 @@ void World::RunPhysics() {
         for (Component* c : m_scratch) {
             if (c->IsAlive() && c->m_switchedOn && c->m_firstFrameDone) Guard("OnPhysicsStep", [c] { c->OnPhysicsStep(); });
         }
-        for (auto& [type, system] : m_systems) system->OnSimulate(t.FixedDeltaTime);
+        for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnSimulate(t.FixedDeltaTime);  // a step may add a system
         t.InPhysicsStep = false;
     }
 }
@@ -737,7 +737,7 @@ void World::RunFrameStep() {
     for (Component* c : m_scratch) {
         if (c->IsAlive() && c->m_switchedOn && c->m_firstFrameDone) Guard("OnFrame", [c] { c->OnFrame(); });
     }
-    for (auto& [type, system] : m_systems) system->OnAfterFrame();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnAfterFrame();  // a step may add a system
 }
 
 void World::RunLateFrame() {
@@ -745,7 +745,7 @@ void World::RunLateFrame() {
     for (Component* c : m_scratch) {
         if (c->IsAlive() && c->m_switchedOn && c->m_firstFrameDone) Guard("OnLateFrame", [c] { c->OnLateFrame(); });
     }
-    for (auto& [type, system] : m_systems) system->OnAfterLateFrame();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnAfterLateFrame();  // a step may add a system
 }
 
 // ---------------------------------------------------------------------------------------------
