@@ -1,0 +1,69 @@
+#include "note_engine/MidiParser/MidiAssetImport.h"
+
+#include "engine/core/Exceptions.h"
+#include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
+#include "note_engine/MidiParser/Midi2CurvesSO.h"
+#include "note_engine/MidiParser/MidiParserSO.h"
+
+#include <filesystem>
+
+namespace Tamberlo {
+
+namespace {
+
+using Quintaro::PlatformAware::BuildSafeEditorTools;
+
+std::string AssetPathFor(const std::string& folder, const std::string& midiFileName, const std::string& assetName) {
+    if (!BuildSafeEditorTools::IsEditorSession()) {
+        throw engine::InvalidOperationException("MIDI import runs only in the authoring tool");
+    }
+    if (IsBlankMidiFileName(midiFileName)) throw engine::ArgumentException("A MIDI file name is needed");
+    std::string name = assetName.empty() ? std::filesystem::path(midiFileName).stem().string() : assetName;
+    if (IsBlankMidiFileName(name)) throw engine::ArgumentException("A blank asset name: " + name);
+    const std::string path = folder + name + ".json";
+    (void)BuildSafeEditorTools::AssetFilePath(path); // refuses names leaving the asset folder
+    return path;
+}
+
+void CheckInterval(const std::optional<float>& value, const char* what) {
+    if (value && !(*value >= 0.0f && *value < 1.0f)) {
+        throw engine::ArgumentException(std::string(what) + " must lie in 0..1 (a fraction of the span)");
+    }
+}
+
+template <class T>
+T LoadOrNew(const std::string& assetPath, T (*load)(const std::string&)) {
+    const std::string file = BuildSafeEditorTools::AssetFilePath(assetPath);
+    if (!std::filesystem::exists(file)) return T{};
+    return load(file);
+}
+
+} // namespace
+
+std::string ImportNoteListAsset(const NoteListImportRequest& request) {
+    const std::string path = AssetPathFor(NOTE_LIST_ASSET_FOLDER, request.MidiFileName, request.AssetName);
+    MidiParserSO asset = LoadOrNew<MidiParserSO>(path, &LoadMidiParserSO);
+    asset.MidiFileName = request.MidiFileName;
+    if (request.VerboseLogging) asset.VerboseLogging = *request.VerboseLogging;
+    if (request.LogMIDIEventTypes) asset.LogMIDIEventTypes = *request.LogMIDIEventTypes;
+    asset.ParseMidiFile();
+    if (request.LogNoteCounts) asset.OutputNoteCounts();
+    BuildSafeEditorTools::SaveOverExistingAsset(asset, path);
+    return path;
+}
+
+std::string ImportCurveAsset(const CurveImportRequest& request) {
+    const std::string path = AssetPathFor(CURVE_ASSET_FOLDER, request.MidiFileName, request.AssetName);
+    CheckInterval(request.PreOffKeyframeInterval, "The pre-off interval");
+    CheckInterval(request.PreOnKeyframeInterval, "The pre-on interval");
+    Midi2CurvesSO asset = LoadOrNew<Midi2CurvesSO>(path, &LoadMidi2CurvesSO);
+    asset.MidiFileName = request.MidiFileName;
+    if (request.VerboseLogging) asset.VerboseLogging = *request.VerboseLogging;
+    if (request.PreOffKeyframeInterval) asset.PreOffKeyframeInterval = *request.PreOffKeyframeInterval;
+    if (request.PreOnKeyframeInterval) asset.PreOnKeyframeInterval = *request.PreOnKeyframeInterval;
+    asset.ParseMidiToCurves();
+    BuildSafeEditorTools::SaveOverExistingAsset(asset, path);
+    return path;
+}
+
+} // namespace Tamberlo

@@ -1,0 +1,299 @@
+#include "note_engine/MidiParser/MidiFile.h"
+
+#include "engine/core/Exceptions.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace Tamberlo {
+
+const char* MidiEventKindName(MidiEventKind kind) noexcept {
+    switch (kind) {
+    case MidiEventKind::NoteOff: return "NoteOff";
+    case MidiEventKind::NoteOn: return "NoteOn";
+    case MidiEventKind::PolyphonicKeyPressure: return "PolyphonicKeyPressure";
+    case MidiEventKind::ControlChange: return "ControlChange";
+    case MidiEventKind::ProgramChange: return "ProgramChange";
+    case MidiEventKind::ChannelPressure: return "ChannelPressure";
+    case MidiEventKind::PitchBend: return "PitchBend";
+    case MidiEventKind::SetTempo: return "SetTempo";
+    case MidiEventKind::EndOfTrack: return "EndOfTrack";
+    case MidiEventKind::Meta: return "Meta";
+    case MidiEventKind::SysEx: return "SysEx";
+    }
+    return "Unknown";
+}
+
+namespace {
+
+class Reader {
+public:
+    Reader(std::span<const uint8_t> bytes, std::string_view where) : m_bytes(bytes), m_where(where) {}
+
+    [[nodiscard]] bool AtEnd() const noexcept { return m_pos >= m_bytes.size(); }
+    [[nodiscard]] size_t Remaining() const noexcept { return m_bytes.size() - m_pos; }
+    [[nodiscard]] size_t Position() const noexcept { return m_pos; }
+
+    uint8_t Byte() {
+        Need(1);
+        return m_bytes[m_pos++];
+    }
+    uint8_t Peek() {
+        Need(1);
+        return m_bytes[m_pos];
+    }
+    uint32_t Big(int count) {
+        Need(static_cast<size_t>(count));
+        uint32_t value = 0;
+        for (int i = 0; i < count; ++i) value = (value << 8) | m_bytes[m_pos++];
+        return value;
+    }
+    // Variable-length quantity: at most four bytes, seven bits each.
+    uint32_t Vlq() {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const uint8_t b = Byte();
+            value = (value << 7) | (b & 0x7F);
+            if ((b & 0x80) == 0) return value;
+        }
+        Fail("variable-length number longer than four bytes");
+    }
+    std::span<const uint8_t> Take(size_t count) {
+        Need(count);
+        auto part = m_bytes.subspan(m_pos, count);
+        m_pos += count;
+        return part;
+    }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw engine::FormatException("Not a valid MIDI file (" + std::string(m_where) + " at byte " +
+                                      std::to_string(m_pos) + "): " + what);
+    }
+
+private:
+    void Need(size_t count) const {
+        if (Remaining() < count) Fail("data ends early");
+    }
+    std::span<const uint8_t> m_bytes;
+    std::string_view m_where;
+    size_t m_pos = 0;
+};
+
+MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
+    const std::string where = "track " + std::to_string(index);
+    Reader in(data, where);
+    MidiTrack track;
+    int64_t ticks = 0;
+    int runningStatus = -1;
+    while (!in.AtEnd()) {
+        MidiEvent event;
+        event.DeltaTicks = in.Vlq();
+        ticks += event.DeltaTicks;
+        event.AbsoluteTicks = ticks;
+
+        int status = in.Peek();
+        if (status & 0x80) {
+            in.Byte();
+        } else if (runningStatus >= 0) {
+            status = runningStatus; // running status: this byte is the first data byte
+        } else {
+            in.Fail("data byte without a status");
+        }
+
+        if (status == 0xFF) {
+            runningStatus = -1;
+            event.MetaType = in.Byte();
+            const uint32_t length = in.Vlq();
+            auto payload = in.Take(length);
+            if (event.MetaType == 0x51) {
+                if (length != 3) in.Fail("set-tempo event of length " + std::to_string(length));
+                event.Kind = MidiEventKind::SetTempo;
+                event.MicrosecondsPerQuarterNote = (int64_t{payload[0]} << 16) | (payload[1] << 8) | payload[2];
+            } else if (event.MetaType == 0x2F) {
+                event.Kind = MidiEventKind::EndOfTrack;
+                track.Events.push_back(event);
+                break; // anything after the end of track is not part of it
+            } else {
+                event.Kind = MidiEventKind::Meta;
+            }
+        } else if (status == 0xF0 || status == 0xF7) {
+            runningStatus = -1;
+            event.Kind = MidiEventKind::SysEx;
+            (void)in.Take(in.Vlq());
+        } else if (status >= 0xF0) {
+            in.Fail("unexpected status byte " + std::to_string(status));
+        } else {
+            runningStatus = status;
+            event.Channel = status & 0x0F;
+            auto data7 = [&] {
+                const uint8_t b = in.Byte();
+                if (b & 0x80) in.Fail("status byte where a data byte belongs");
+                return int{b};
+            };
+            switch (status & 0xF0) {
+            case 0x80:
+                event.Kind = MidiEventKind::NoteOff;
+                event.NoteNumber = data7();
+                (void)data7(); // release velocity
+                event.Velocity = 0;
+                break;
+            case 0x90:
+                event.NoteNumber = data7();
+                event.Velocity = data7();
+                event.Kind = event.Velocity == 0 ? MidiEventKind::NoteOff : MidiEventKind::NoteOn;
+                break;
+            case 0xA0: event.Kind = MidiEventKind::PolyphonicKeyPressure; data7(); data7(); break;
+            case 0xB0: event.Kind = MidiEventKind::ControlChange; data7(); data7(); break;
+            case 0xC0: event.Kind = MidiEventKind::ProgramChange; data7(); break;
+            case 0xD0: event.Kind = MidiEventKind::ChannelPressure; data7(); break;
+            default: event.Kind = MidiEventKind::PitchBend; data7(); data7(); break;
+            }
+        }
+        track.Events.push_back(event);
+    }
+    return track;
+}
+
+struct TempoChange {
+    int64_t Tick;
+    int64_t Microseconds;
+};
+
+// Seconds at each tick of a stretch of ticks under a tempo map sorted by tick.
+class TempoMap {
+public:
+    explicit TempoMap(std::vector<TempoChange> changes, int ticksPerQuarter) : m_ticksPerQuarter(ticksPerQuarter) {
+        std::stable_sort(changes.begin(), changes.end(),
+                         [](const TempoChange& a, const TempoChange& b) { return a.Tick < b.Tick; });
+        m_changes.push_back({0, MidiFile::DEFAULT_TEMPO_MICROSECONDS});
+        for (const TempoChange& change : changes) {
+            // Two changes at one tick: the later one in file order holds.
+            if (change.Tick == m_changes.back().Tick) m_changes.back().Microseconds = change.Microseconds;
+            else m_changes.push_back(change);
+        }
+        m_startSeconds.push_back(0.0);
+        for (size_t i = 1; i < m_changes.size(); ++i) {
+            m_startSeconds.push_back(m_startSeconds.back() + Span(m_changes[i - 1], m_changes[i].Tick));
+        }
+    }
+    [[nodiscard]] double Seconds(int64_t tick) const {
+        size_t i = m_changes.size() - 1;
+        while (m_changes[i].Tick > tick) --i;
+        return m_startSeconds[i] + Span(m_changes[i], tick);
+    }
+    [[nodiscard]] int64_t FinalTempo() const { return m_changes.back().Microseconds; }
+
+private:
+    [[nodiscard]] double Span(const TempoChange& from, int64_t toTick) const {
+        return static_cast<double>(toTick - from.Tick) * static_cast<double>(from.Microseconds) /
+               (static_cast<double>(m_ticksPerQuarter) * 1000000.0);
+    }
+    int m_ticksPerQuarter;
+    std::vector<TempoChange> m_changes;
+    std::vector<double> m_startSeconds;
+};
+
+std::vector<TempoChange> TempoChangesOf(const MidiTrack& track) {
+    std::vector<TempoChange> changes;
+    for (const MidiEvent& e : track.Events) {
+        if (e.Kind == MidiEventKind::SetTempo) changes.push_back({e.AbsoluteTicks, e.MicrosecondsPerQuarterNote});
+    }
+    return changes;
+}
+
+} // namespace
+
+MidiFile MidiFile::Parse(std::span<const uint8_t> bytes) {
+    Reader in(bytes, "header");
+    if (bytes.size() < 4 || std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) != "MThd") {
+        in.Fail("no MThd header");
+    }
+    in.Take(4);
+    const uint32_t headerLength = in.Big(4);
+    if (headerLength < 6) in.Fail("header shorter than six bytes");
+    auto header = in.Take(headerLength);
+    MidiFile file;
+    file.Format = (header[0] << 8) | header[1];
+    const int trackCount = (header[2] << 8) | header[3];
+    const int division = (header[4] << 8) | header[5];
+    if (file.Format > 2) in.Fail("unknown format " + std::to_string(file.Format));
+    if (division & 0x8000) {
+        const int fps = -static_cast<int8_t>(static_cast<uint8_t>(division >> 8));
+        const int ticksPerFrame = division & 0xFF;
+        if (fps <= 0 || ticksPerFrame == 0) in.Fail("bad SMPTE division");
+        file.DivisionIsTicksPerQuarterNote = false;
+        file.SmpteTicksPerSecond = (fps == 29 ? 29.97 : static_cast<double>(fps)) * ticksPerFrame;
+    } else {
+        if (division == 0) in.Fail("zero ticks per quarter note");
+        file.TicksPerQuarterNote = division;
+    }
+
+    while (static_cast<int>(file.Tracks.size()) < trackCount) {
+        if (in.AtEnd()) in.Fail("header names " + std::to_string(trackCount) + " tracks, file holds " +
+                                std::to_string(file.Tracks.size()));
+        auto id = in.Take(4);
+        const uint32_t length = in.Big(4);
+        auto data = in.Take(length);
+        // Chunks of other kinds are allowed by the format and carry nothing for us.
+        if (std::string_view(reinterpret_cast<const char*>(id.data()), 4) != "MTrk") continue;
+        file.Tracks.push_back(ParseTrack(data, static_cast<int>(file.Tracks.size())));
+    }
+    file.AssignTimes();
+    return file;
+}
+
+void MidiFile::AssignTimes() {
+    if (!DivisionIsTicksPerQuarterNote) {
+        double offset = 0.0;
+        for (MidiTrack& track : Tracks) {
+            double end = offset;
+            for (MidiEvent& e : track.Events) end = e.TimeSeconds = offset + e.AbsoluteTicks / SmpteTicksPerSecond;
+            if (Format == 2) offset = end;
+        }
+        return;
+    }
+    if (Format == 2) {
+        double offset = 0.0;
+        for (MidiTrack& track : Tracks) {
+            TempoMap map(TempoChangesOf(track), TicksPerQuarterNote);
+            double end = offset;
+            for (MidiEvent& e : track.Events) end = e.TimeSeconds = offset + map.Seconds(e.AbsoluteTicks);
+            offset = end;
+            if (!TempoChangesOf(track).empty()) m_finalTempo = map.FinalTempo();
+        }
+        return;
+    }
+    std::vector<TempoChange> changes;
+    for (const MidiTrack& track : Tracks) {
+        auto own = TempoChangesOf(track);
+        changes.insert(changes.end(), own.begin(), own.end());
+    }
+    TempoMap map(changes, TicksPerQuarterNote);
+    m_finalTempo = map.FinalTempo();
+    for (MidiTrack& track : Tracks) {
+        for (MidiEvent& e : track.Events) e.TimeSeconds = map.Seconds(e.AbsoluteTicks);
+    }
+}
+
+std::vector<MidiEvent> MidiFile::NoteEventsInTimeOrder() const {
+    std::vector<MidiEvent> notes;
+    for (const MidiTrack& track : Tracks) {
+        for (const MidiEvent& e : track.Events) {
+            if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) notes.push_back(e);
+        }
+    }
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const MidiEvent& a, const MidiEvent& b) { return a.TimeSeconds < b.TimeSeconds; });
+    return notes;
+}
+
+MidiFile MidiFile::ReadFile(const std::string& path) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (stream.bad()) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
+    return Parse(bytes);
+}
+
+} // namespace Tamberlo

@@ -1,0 +1,77 @@
+#pragma once
+// Standard MIDI File reader: header, track chunks (other chunks skipped), delta times, running
+// status, meta and system-exclusive events, set-tempo, note-on/note-off (a note-on of velocity 0
+// reads as a note-off).
+//
+// Timing: every event's delta adds to its track's tick count, whatever its kind. Format 0 and 1
+// tracks run in parallel from tick 0 and share one tempo map (set-tempo events of any track
+// apply from their tick on; 500000 us per quarter note before the first one). Format 2 tracks are
+// independent sequences, each with its own tempo map, played one after the other. An SMPTE
+// division counts ticks per second and ignores tempo.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Tamberlo {
+
+enum class MidiEventKind : int {
+    NoteOff,
+    NoteOn,
+    PolyphonicKeyPressure,
+    ControlChange,
+    ProgramChange,
+    ChannelPressure,
+    PitchBend,
+    SetTempo,
+    EndOfTrack,
+    Meta, // any other meta event
+    SysEx,
+};
+
+[[nodiscard]] const char* MidiEventKindName(MidiEventKind kind) noexcept;
+
+struct MidiEvent {
+    MidiEventKind Kind = MidiEventKind::Meta;
+    int64_t DeltaTicks = 0;
+    int64_t AbsoluteTicks = 0;  // ticks from the start of its track
+    double TimeSeconds = 0.0;   // from the start of the file (see the timing rules above)
+    int Channel = 0;            // channel events: 0..15
+    int NoteNumber = 0;         // note events: 0..127
+    int Velocity = 0;           // note events: 0..127 (0 for a note-off)
+    int64_t MicrosecondsPerQuarterNote = 0; // set-tempo
+    int MetaType = -1;          // meta events: the type byte
+};
+
+struct MidiTrack {
+    std::vector<MidiEvent> Events;
+};
+
+class MidiFile {
+public:
+    static constexpr int64_t DEFAULT_TEMPO_MICROSECONDS = 500000;
+
+    int Format = 0;
+    bool DivisionIsTicksPerQuarterNote = true;
+    int TicksPerQuarterNote = 0;   // when the division is ticks per quarter note
+    double SmpteTicksPerSecond = 0; // when it is an SMPTE division
+    std::vector<MidiTrack> Tracks;
+
+    // Throws engine::FormatException naming what is wrong for bytes that are not a standard MIDI
+    // file (or are cut short).
+    [[nodiscard]] static MidiFile Parse(std::span<const uint8_t> bytes);
+    // Throws engine::InvalidOperationException when the file cannot be read, and as Parse.
+    [[nodiscard]] static MidiFile ReadFile(const std::string& path);
+
+    // Note-on and note-off events of every track in time order (ties keep track, then file order).
+    [[nodiscard]] std::vector<MidiEvent> NoteEventsInTimeOrder() const;
+
+    // The tempo in effect after the last set-tempo event (in time order), or the default.
+    [[nodiscard]] int64_t FinalTempoMicroseconds() const noexcept { return m_finalTempo; }
+
+private:
+    void AssignTimes();
+    int64_t m_finalTempo = DEFAULT_TEMPO_MICROSECONDS;
+};
+
+} // namespace Tamberlo

@@ -1,0 +1,116 @@
+#include "note_engine/MidiParser/MidiParserSO.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "note_engine/MidiParser/MidiFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+
+namespace Tamberlo {
+
+void MidiParserSO::ParseMidiFile() {
+    if (IsBlankMidiFileName(MidiFileName)) return;
+    engine::Log::Info("Midi expected at " + FullPathToSourceMidi());
+    BeginMidiEventParse();
+}
+
+void MidiParserSO::BeginMidiEventParse() {
+    ParsedNotes.clear();
+    m_elapsedTimeSeconds = 0.0f;
+    m_instantSeconds = 0.0;
+    m_lastEntrySeconds = 0.0;
+
+    const MidiFile file = MidiFile::ReadFile(SourceMidiFilePath(MidiFileName));
+    if (file.DivisionIsTicksPerQuarterNote) m_ticksPerQuarterNote = file.TicksPerQuarterNote;
+    if (LogMIDIEventTypes) {
+        for (const MidiTrack& track : file.Tracks) {
+            for (const MidiEvent& e : track.Events) engine::Log::Info(engine::Format("MidiEvent {0}", MidiEventKindName(e.Kind)));
+        }
+    }
+    m_tempoInMicroseconds = file.FinalTempoMicroseconds();
+
+    for (const MidiEvent& e : file.NoteEventsInTimeOrder()) {
+        CreateNoteAndAddToList(e, e.Kind == MidiEventKind::NoteOn ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff);
+    }
+    m_notesSeen.clear();
+
+    if (VerboseLogging) {
+        for (const NoteInfoWithTime& note : ParsedNotes) engine::Log::Info(note.ToString());
+    }
+}
+
+void MidiParserSO::CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTypes noteType) {
+    NoteInfoWithTime note;
+    note.NoteType = noteType;
+    if (VerboseLogging) engine::Log::Info(engine::Format("MIDI note number {0}", noteEvent.NoteNumber));
+
+    LogicNoteValue value;
+    value.SetFromInt(noteEvent.NoteNumber);
+
+    if (noteEvent.TimeSeconds > m_instantSeconds) {
+        m_notesSeen.clear(); // a new instant begins
+        m_instantSeconds = noteEvent.TimeSeconds;
+    }
+    if (m_notesSeen.NoteAlreadySeen(value)) {
+        note.MarkInvalid();
+    } else {
+        m_notesSeen.MarkNoteSeen(value);
+        note.NoteValue = value;
+        m_elapsedTimeSeconds = static_cast<float>(noteEvent.TimeSeconds);
+        note.ElapsedTimeSeconds = m_elapsedTimeSeconds;
+        note.DeltaTimeSeconds = static_cast<float>(noteEvent.TimeSeconds - m_lastEntrySeconds);
+        if (note.IsValid()) m_lastEntrySeconds = noteEvent.TimeSeconds;
+    }
+    AddNoteIfValid(note);
+}
+
+void MidiParserSO::AddNoteIfValid(const NoteInfoWithTime& note) {
+    if (note.IsValid()) ParsedNotes.push_back(note);
+}
+
+void MidiParserSO::OutputNoteCounts() const {
+    std::vector<std::pair<AllNotes, int>> counts; // in order of first appearance
+    for (const NoteInfoWithTime& note : ParsedNotes) {
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == note.NoteValue.Value; });
+        if (it == counts.end()) counts.emplace_back(note.NoteValue.Value, 1);
+        else ++it->second;
+    }
+    std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [value, count] : counts) {
+        engine::Log::Warning(engine::Format("Note {0}: {1} times", engine::EnumName(value), count));
+    }
+}
+
+void to_json(nlohmann::json& j, const MidiParserSO& asset) {
+    j = nlohmann::json{{"MidiFileName", asset.MidiFileName},
+                       {"ParsedNotes", asset.ParsedNotes},
+                       {"VerboseLogging", asset.VerboseLogging},
+                       {"m_tempoInMicroseconds", asset.m_tempoInMicroseconds},
+                       {"m_ticksPerQuarterNote", asset.m_ticksPerQuarterNote},
+                       {"LogMIDIEventTypes", asset.LogMIDIEventTypes}};
+}
+
+void from_json(const nlohmann::json& j, MidiParserSO& asset) {
+    if (!j.is_object()) throw engine::FormatException("A MIDI note-list asset must be a JSON object");
+    MidiParserSO loaded;
+    loaded.MidiFileName = j.value("MidiFileName", std::string());
+    if (j.contains("ParsedNotes")) loaded.ParsedNotes = j.at("ParsedNotes").get<std::vector<NoteInfoWithTime>>();
+    loaded.VerboseLogging = j.value("VerboseLogging", false);
+    loaded.m_tempoInMicroseconds = j.value("m_tempoInMicroseconds", int64_t{500000});
+    loaded.m_ticksPerQuarterNote = j.value("m_ticksPerQuarterNote", 480.0);
+    loaded.LogMIDIEventTypes = j.value("LogMIDIEventTypes", false);
+    asset = std::move(loaded);
+}
+
+MidiParserSO LoadMidiParserSO(const std::string& filePath) {
+    auto text = engine::Files::ReadAllText(filePath);
+    if (!text) throw engine::InvalidOperationException("Could not read note-list asset: " + filePath);
+    return nlohmann::json::parse(*text).get<MidiParserSO>();
+}
+
+} // namespace Tamberlo

@@ -1,0 +1,62 @@
+#pragma once
+// Note-list asset: an authoring command imports one standard MIDI file from the source folder into
+// `ParsedNotes` (note-on/off of the named notes, in time order), which the piano roller plays.
+//
+// Every entry's ElapsedTimeSeconds is its time from the start of the file (the tracks play in
+// parallel), and DeltaTimeSeconds the time since the entry before it, so the deltas of the list add
+// up to each entry's elapsed time.
+#include "note_engine/MidiParser/SourceMidi.h"
+#include "note_engine/NoteEvents/NoteInfo.h"
+#include "note_engine/NoteEvents/NotesSeenDictionary.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tamberlo {
+
+struct MidiEvent;
+
+class MidiParserSO {
+public:
+    static constexpr const char* MENU_NAME = "Tamberlo/MIDI Parser SO";
+    static constexpr const char* DEFAULT_FILE_NAME = "SectionAssetsConfig_Blank";
+
+    std::string MidiFileName;
+    std::vector<NoteInfoWithTime> ParsedNotes;
+    bool VerboseLogging = false;
+    bool LogMIDIEventTypes = false;
+
+    [[nodiscard]] std::string FullPathToSourceMidi() const { return MIDI_SOURCE_PATH + MidiFileName; }
+
+    // Authoring commands.
+    void ParseMidiFile();
+    // Throws the MIDI reader's error for a file it cannot read (ParsedNotes is then empty).
+    void BeginMidiEventParse();
+    void OutputNoteCounts() const;
+
+    void CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTypes noteType);
+    void AddNoteIfValid(const NoteInfoWithTime& note);
+
+    [[nodiscard]] int64_t TempoInMicroseconds() const noexcept { return m_tempoInMicroseconds; }
+    [[nodiscard]] double TicksPerQuarterNote() const noexcept { return m_ticksPerQuarterNote; }
+
+    friend void to_json(nlohmann::json& j, const MidiParserSO& asset);
+    friend void from_json(const nlohmann::json& j, MidiParserSO& asset);
+
+private:
+    NotesSeenDictionary m_notesSeen;
+    int64_t m_tempoInMicroseconds = 500000;
+    double m_ticksPerQuarterNote = 480;
+    float m_elapsedTimeSeconds = 0.0f;
+    double m_instantSeconds = 0.0;     // file time of the instant m_notesSeen belongs to
+    double m_lastEntrySeconds = 0.0;   // file time of the last entry appended
+};
+
+// The asset's JSON file; throws engine::InvalidOperationException when it cannot be read and
+// engine::FormatException (or the JSON library's error) when it is malformed.
+[[nodiscard]] MidiParserSO LoadMidiParserSO(const std::string& filePath);
+
+} // namespace Tamberlo

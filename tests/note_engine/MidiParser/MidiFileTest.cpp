@@ -1,0 +1,179 @@
+#include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/testing/Harness.h"
+#include "note_engine/MidiParser/MidiFile.h"
+#include "tests/note_engine/MidiParser/MidiBytes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tamberlo;
+using midi_test::Bytes;
+using midi_test::File;
+using midi_test::Track;
+
+namespace {
+
+std::vector<MidiEvent> Notes(const MidiFile& f) { return f.NoteEventsInTimeOrder(); }
+
+} // namespace
+
+TEST(MidiFile, ReadsHeaderRunningStatusAndVelocityZeroAsNoteOff) {
+    // 200 ticks needs a two-byte delta.
+    Track t;
+    t.On(0, 60, 90).Channel(200, 0x90, {62, 80}, /*running=*/true).Channel(0, 0x90, {60, 0}, true).Off(10, 62);
+    const MidiFile f = MidiFile::Parse(File(0, 96, {t}));
+    EXPECT_EQ(f.Format, 0);
+    EXPECT_TRUE(f.DivisionIsTicksPerQuarterNote);
+    EXPECT_EQ(f.TicksPerQuarterNote, 96);
+    ASSERT_EQ(f.Tracks.size(), 1u);
+    const auto& e = f.Tracks[0].Events;
+    ASSERT_EQ(e.size(), 5u); // four notes and the end of track
+    EXPECT_EQ(e[0].Kind, MidiEventKind::NoteOn);
+    EXPECT_EQ(e[1].Kind, MidiEventKind::NoteOn);
+    EXPECT_EQ(e[1].NoteNumber, 62);
+    EXPECT_EQ(e[1].Velocity, 80);
+    EXPECT_EQ(e[1].DeltaTicks, 200);
+    EXPECT_EQ(e[2].Kind, MidiEventKind::NoteOff);
+    EXPECT_EQ(e[2].NoteNumber, 60);
+    EXPECT_EQ(e[2].Velocity, 0);
+    EXPECT_EQ(e[3].Kind, MidiEventKind::NoteOff);
+    EXPECT_EQ(e[3].AbsoluteTicks, 210);
+    EXPECT_EQ(e[4].Kind, MidiEventKind::EndOfTrack);
+    EXPECT_STREQ(MidiEventKindName(e[3].Kind), "NoteOff");
+}
+
+TEST(MidiFile, DeltasOfSkippedMetaSysExControlAndTempoEventsStillCount) {
+    Track t;
+    t.Meta(240, 0x03, "Lead").SysEx(240, {0x7E, 0x7F, 0xF7}).Channel(240, 0xB0, {7, 100}).Tempo(240, 500000)
+        .On(480, 40);
+    const MidiFile f = MidiFile::Parse(File(0, 480, {t}));
+    const auto notes = Notes(f);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].AbsoluteTicks, 1440);
+    EXPECT_DOUBLE_EQ(notes[0].TimeSeconds, 1.5); // 3 quarter notes at 120 bpm
+    EXPECT_EQ(f.Tracks[0].Events[0].Kind, MidiEventKind::Meta);
+    EXPECT_EQ(f.Tracks[0].Events[1].Kind, MidiEventKind::SysEx);
+    EXPECT_EQ(f.Tracks[0].Events[2].Kind, MidiEventKind::ControlChange);
+}
+
+TEST(MidiFile, Format1TracksRunInParallelUnderTheTempoMapOfAllTracks) {
+    // Tempo track: 120 bpm, then 60 bpm from tick 960.
+    Track tempo;
+    tempo.Tempo(0, 500000).Tempo(960, 1000000);
+    Track a, b;
+    a.On(480, 40).Off(480, 40);        // ticks 480 and 960
+    b.On(0, 41).Off(1440, 41);         // ticks 0 and 1440
+    const MidiFile f = MidiFile::Parse(File(1, 480, {tempo, a, b}));
+    const auto notes = Notes(f);
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0].NoteNumber, 41);
+    EXPECT_DOUBLE_EQ(notes[0].TimeSeconds, 0.0);
+    EXPECT_DOUBLE_EQ(notes[1].TimeSeconds, 0.5);
+    EXPECT_DOUBLE_EQ(notes[2].TimeSeconds, 1.0);
+    EXPECT_EQ(notes[3].NoteNumber, 41);
+    EXPECT_DOUBLE_EQ(notes[3].TimeSeconds, 2.0); // 1 s to tick 960, then 480 ticks at 60 bpm
+    EXPECT_EQ(f.FinalTempoMicroseconds(), 1000000);
+}
+
+TEST(MidiFile, TempoChangeInALaterTrackAppliesToEarlierTracksFromItsTick) {
+    Track a, b;
+    a.On(960, 40);                // tick 960
+    b.Tempo(480, 250000);         // 240 bpm from tick 480
+    const MidiFile f = MidiFile::Parse(File(1, 480, {a, b}));
+    EXPECT_DOUBLE_EQ(Notes(f)[0].TimeSeconds, 0.75);
+}
+
+TEST(MidiFile, DefaultTempoIsOneHundredTwentyBeatsPerMinute) {
+    Track t;
+    t.On(480, 40);
+    const MidiFile f = MidiFile::Parse(File(0, 480, {t}));
+    EXPECT_DOUBLE_EQ(Notes(f)[0].TimeSeconds, 0.5);
+    EXPECT_EQ(f.FinalTempoMicroseconds(), 500000);
+}
+
+TEST(MidiFile, Format2TracksPlayOneAfterTheOtherWithTheirOwnTempo) {
+    Track a, b;
+    a.Tempo(0, 1000000).On(0, 40).Off(480, 40); // 1 s long
+    b.On(480, 41);                               // default tempo: 0.5 s into the second
+    const MidiFile f = MidiFile::Parse(File(2, 480, {a, b}));
+    const auto notes = Notes(f);
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_DOUBLE_EQ(notes[1].TimeSeconds, 1.0);
+    EXPECT_DOUBLE_EQ(notes[2].TimeSeconds, 1.5);
+}
+
+TEST(MidiFile, SmpteDivisionCountsTicksPerSecondAndIgnoresTempo) {
+    Track t;
+    t.Tempo(0, 1000000).On(500, 40);
+    const int division = (static_cast<uint8_t>(-25) << 8) | 40; // 25 fps, 40 ticks per frame
+    const MidiFile f = MidiFile::Parse(File(0, division, {t}));
+    EXPECT_FALSE(f.DivisionIsTicksPerQuarterNote);
+    EXPECT_DOUBLE_EQ(Notes(f)[0].TimeSeconds, 0.5);
+}
+
+TEST(MidiFile, SkipsUnknownChunksAndBytesAfterEndOfTrack) {
+    Bytes bytes = File(0, 480, {});
+    bytes[11] = 1; // one track
+    bytes.insert(bytes.end(), {'X', 'Y', 'Z', 'W', 0, 0, 0, 2, 0xAA, 0xBB});
+    Track t;
+    t.On(0, 40).End().Raw({0x00, 0x90}); // garbage after the end is not read
+    Bytes track = File(0, 480, {t});
+    bytes.insert(bytes.end(), track.begin() + 14, track.end());
+    const MidiFile f = MidiFile::Parse(bytes);
+    ASSERT_EQ(f.Tracks.size(), 1u);
+    EXPECT_EQ(Notes(f).size(), 1u);
+}
+
+TEST(MidiFile, MalformedFilesFailWithAFormatError) {
+    Track ok;
+    ok.On(0, 40);
+    const Bytes good = File(0, 480, {ok});
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* message;
+    };
+    Bytes missingTrack = good;
+    missingTrack[11] = 2;
+    Bytes truncated(good.begin(), good.end() - 3);
+    Bytes zeroDivision = good;
+    zeroDivision[12] = zeroDivision[13] = 0;
+    Track noStatus;
+    noStatus.Raw({0x00, 0x40, 0x40});
+    Track longVlq;
+    longVlq.Raw({0x81, 0x81, 0x81, 0x81, 0x00});
+    Track badTempo;
+    badTempo.Raw({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1});
+    Track statusInData;
+    statusInData.Raw({0x00, 0x90, 0x40, 0x90});
+    const Case cases[] = {
+        {"not a MIDI file", Bytes{'R', 'I', 'F', 'F', 0, 0}, "no MThd header"},
+        {"fewer tracks than the header names", missingTrack, "header names 2 tracks"},
+        {"chunk cut short", truncated, "data ends early"},
+        {"zero division", zeroDivision, "zero ticks per quarter note"},
+        {"data byte without a status", File(0, 480, {noStatus}), "data byte without a status"},
+        {"five-byte delta", File(0, 480, {longVlq}), "longer than four bytes"},
+        {"set-tempo of two bytes", File(0, 480, {badTempo}), "set-tempo event of length 2"},
+        {"status byte inside a message", File(0, 480, {statusInData}), "status byte where a data byte belongs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            (void)MidiFile::Parse(c.bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(MidiFile, UnreadableFileFailsWithItsPath) {
+    engine::testing::Harness h;
+    const std::string path = engine::Application::PersistentDataPath() + "/none.mid";
+    try {
+        (void)MidiFile::ReadFile(path);
+        ADD_FAILURE() << "no error";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()), "Could not read MIDI file: " + path);
+    }
+}
