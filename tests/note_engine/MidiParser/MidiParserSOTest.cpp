@@ -1,0 +1,186 @@
+#include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/testing/Harness.h"
+#include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
+#include "note_engine/MidiParser/MidiAssetImport.h"
+#include "note_engine/MidiParser/MidiParserSO.h"
+#include "tests/note_engine/MidiParser/MidiBytes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tamberlo;
+using midi_test::File;
+using midi_test::Track;
+using Quintaro::PlatformAware::BuildSafeEditorTools;
+
+namespace {
+
+class MidiParserTest : public ::testing::Test {
+protected:
+    engine::testing::Harness h;
+    std::string root = engine::Application::PersistentDataPath() + "/assets";
+
+    void SetUp() override { BuildSafeEditorTools::SetAssetRoot(root); }
+
+    MidiParserSO Import(const midi_test::Bytes& bytes, const std::string& name = "song.mid") {
+        midi_test::WriteFile(root + "/__TamberloData/SourceMidi/" + name, bytes);
+        MidiParserSO asset;
+        asset.MidiFileName = name;
+        asset.ParseMidiFile();
+        return asset;
+    }
+};
+
+struct Expected {
+    AllNotes note;
+    NoteInfoTypes type;
+    float delta;
+    float elapsed;
+};
+
+void ExpectNotes(const std::vector<NoteInfoWithTime>& notes, const std::vector<Expected>& expected) {
+    ASSERT_EQ(notes.size(), expected.size());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(notes[i].NoteValue.Value, expected[i].note);
+        EXPECT_EQ(notes[i].NoteType, expected[i].type);
+        EXPECT_FLOAT_EQ(notes[i].DeltaTimeSeconds, expected[i].delta);
+        EXPECT_FLOAT_EQ(notes[i].ElapsedTimeSeconds, expected[i].elapsed);
+    }
+}
+
+constexpr auto On = NoteInfoTypes::NoteOn;
+constexpr auto Off = NoteInfoTypes::NoteOff;
+
+} // namespace
+
+TEST_F(MidiParserTest, ChordGivesOneEntryPerNoteAtOneInstant) {
+    Track t;
+    t.On(480, 24).On(0, 28).On(0, 31).Off(480, 24).Off(0, 28).Off(0, 31);
+    const MidiParserSO asset = Import(File(0, 480, {t}));
+    EXPECT_TRUE(h.HasLog("Midi expected at Assets/__TamberloData/SourceMidi/song.mid"));
+    ExpectNotes(asset.ParsedNotes, {{AllNotes::C1, On, 0.5f, 0.5f}, {AllNotes::E1, On, 0.0f, 0.5f},
+                                    {AllNotes::G1, On, 0.0f, 0.5f}, {AllNotes::C1, Off, 0.5f, 1.0f},
+                                    {AllNotes::E1, Off, 0.0f, 1.0f}, {AllNotes::G1, Off, 0.0f, 1.0f}});
+    EXPECT_EQ(asset.TicksPerQuarterNote(), 480.0);
+}
+
+TEST_F(MidiParserTest, RepeatsOfANoteAtOneInstantKeepOnlyTheFirst) {
+    Track t;
+    // Struck twice at once; then ended and struck again at one instant.
+    t.On(0, 36).On(0, 36).Off(480, 36).On(0, 36).Off(480, 36);
+    ExpectNotes(Import(File(0, 480, {t})).ParsedNotes,
+                {{AllNotes::C2, On, 0.0f, 0.0f}, {AllNotes::C2, Off, 0.5f, 0.5f}, {AllNotes::C2, Off, 0.5f, 1.0f}});
+}
+
+TEST_F(MidiParserTest, TracksPlayInParallelAndDeltasAddUpToElapsedTimes) {
+    // Each track lasts 2 s; the second starts its note half a second in.
+    Track a, b;
+    a.On(0, 24).Off(1920, 24);
+    b.Meta(0, 0x03, "Bass").On(480, 36).Off(1440, 36);
+    const MidiParserSO asset = Import(File(1, 480, {a, b}));
+    ExpectNotes(asset.ParsedNotes, {{AllNotes::C1, On, 0.0f, 0.0f}, {AllNotes::C2, On, 0.5f, 0.5f},
+                                    {AllNotes::C1, Off, 1.5f, 2.0f}, {AllNotes::C2, Off, 0.0f, 2.0f}});
+}
+
+TEST_F(MidiParserTest, TempoAndSkippedEventsKeepTheirDeltas) {
+    Track t;
+    t.Channel(480, 0xC0, {5}).Tempo(480, 1000000).On(480, 24).Off(480, 24);
+    const MidiParserSO asset = Import(File(0, 480, {t}));
+    // 0.5 s + 0.5 s at 120 bpm, then 1 s per quarter at 60 bpm.
+    ExpectNotes(asset.ParsedNotes, {{AllNotes::C1, On, 2.0f, 2.0f}, {AllNotes::C1, Off, 1.0f, 3.0f}});
+    EXPECT_EQ(asset.TempoInMicroseconds(), 1000000);
+}
+
+TEST_F(MidiParserTest, UnnamedNotesWarnAndStayOutOfTheListWithoutShiftingTime) {
+    Track t;
+    t.On(480, 60).On(0, 0).Off(480, 60).On(480, 47);
+    const MidiParserSO asset = Import(File(0, 480, {t}));
+    ExpectNotes(asset.ParsedNotes, {{AllNotes::B2, On, 1.5f, 1.5f}});
+    EXPECT_EQ(h.CountLogs(engine::LogType::Warning), 4); // two per note 60 event; none for note 0
+    EXPECT_TRUE(h.HasLog("Warning: The value '60' is not defined in AllNotes."));
+    EXPECT_TRUE(h.HasLog("Weird note mapping happened! Input Enum #60 mapped to InvalidDefault (#0)"));
+}
+
+TEST_F(MidiParserTest, FileWithoutNotesGivesAnEmptyList) {
+    Track t;
+    t.Meta(0, 0x03, "Empty").Tempo(0, 400000);
+    EXPECT_TRUE(Import(File(0, 480, {t})).ParsedNotes.empty());
+}
+
+TEST_F(MidiParserTest, BlankFileNameDoesNothing) {
+    for (const char* name : {"", "  \t"}) {
+        MidiParserSO asset;
+        asset.MidiFileName = name;
+        asset.ParsedNotes.push_back(NoteInfoWithTime{});
+        asset.ParseMidiFile();
+        EXPECT_EQ(asset.ParsedNotes.size(), 1u);
+    }
+    EXPECT_TRUE(h.Logs().empty());
+}
+
+TEST_F(MidiParserTest, UnreadableFileFailsAfterClearingTheList) {
+    MidiParserSO asset;
+    asset.MidiFileName = "missing.mid";
+    asset.ParsedNotes.push_back(NoteInfoWithTime{});
+    EXPECT_THROW(asset.ParseMidiFile(), engine::InvalidOperationException);
+    EXPECT_TRUE(asset.ParsedNotes.empty());
+}
+
+TEST_F(MidiParserTest, FileNameCannotLeaveTheAssetFolder) {
+    MidiParserSO asset;
+    asset.MidiFileName = "../../../outside.mid";
+    EXPECT_THROW(asset.ParseMidiFile(), engine::ArgumentException);
+}
+
+TEST_F(MidiParserTest, VerboseAndEventLoggingDescribeTheImport) {
+    Track t;
+    t.On(480, 24).Off(240, 24);
+    midi_test::WriteFile(root + "/__TamberloData/SourceMidi/v.mid", File(0, 480, {t}));
+    MidiParserSO asset;
+    asset.MidiFileName = "v.mid";
+    asset.VerboseLogging = true;
+    asset.LogMIDIEventTypes = true;
+    asset.ParseMidiFile();
+    EXPECT_TRUE(h.HasLog("MidiEvent NoteOn"));
+    EXPECT_TRUE(h.HasLog("MidiEvent EndOfTrack"));
+    EXPECT_TRUE(h.HasLog("MIDI note number 24"));
+    EXPECT_TRUE(h.HasLog("Elapsed 0.5 (wait 0.5) then C1 NoteOn"));
+    EXPECT_TRUE(h.HasLog("Elapsed 0.75 (wait 0.25) then C1 NoteOff"));
+}
+
+TEST_F(MidiParserTest, NoteCountsMostFrequentFirstTiesInOrderOfAppearance) {
+    MidiParserSO asset;
+    for (AllNotes n : {AllNotes::D1, AllNotes::E1, AllNotes::E1, AllNotes::C1, AllNotes::D1, AllNotes::E1}) {
+        NoteInfoWithTime note;
+        note.NoteValue.Value = n;
+        asset.ParsedNotes.push_back(note);
+    }
+    NoteInfoWithTime single;
+    single.NoteValue.Value = AllNotes::C2;
+    asset.ParsedNotes.insert(asset.ParsedNotes.begin(), single);
+    asset.OutputNoteCounts();
+    std::vector<std::string> lines;
+    for (const auto& entry : h.Logs()) lines.push_back(entry.Text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Note E1: 3 times", "Note D1: 2 times", "Note C2: 1 times",
+                                               "Note C1: 1 times"}));
+}
+
+TEST_F(MidiParserTest, ToolImportSavesTheListAsJsonThatLoadsBack) {
+    BuildSafeEditorTools::SetEditorSession(true);
+    Track t;
+    t.On(0, 24).Off(480, 24);
+    midi_test::WriteFile(root + "/__TamberloData/SourceMidi/kick.mid", File(0, 480, {t}));
+    const std::string path = ImportNoteListAsset({.MidiFileName = "kick.mid"});
+    EXPECT_EQ(path, "Assets/__TamberloData/NoteLists/kick.json");
+    const MidiParserSO loaded = LoadMidiParserSO(BuildSafeEditorTools::AssetFilePath(path));
+    EXPECT_EQ(loaded.MidiFileName, "kick.mid");
+    ExpectNotes(loaded.ParsedNotes, {{AllNotes::C1, On, 0.0f, 0.0f}, {AllNotes::C1, Off, 0.5f, 0.5f}});
+
+    EXPECT_THROW(ImportNoteListAsset({.MidiFileName = "kick.mid", .AssetName = "../../x"}), engine::ArgumentException);
+    EXPECT_THROW(ImportNoteListAsset({.MidiFileName = " "}), engine::ArgumentException);
+}
+
+TEST_F(MidiParserTest, ToolImportNeedsTheEditorSession) {
+    EXPECT_THROW(ImportNoteListAsset({.MidiFileName = "kick.mid"}), engine::InvalidOperationException);
+}
