@@ -1,16 +1,29 @@
 // The game executable: registers the content's scenes, runs the start-up hooks, loads scene 0 and
 // runs the frame loop until the application quits (or, with --seconds, until that much game time
-// has passed).
+// has passed). It opens a window when a display is there, and runs headless otherwise or when
+// asked.
 #include "content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Window.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+
+namespace {
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Kestrane: a music-synchronised action game"};
@@ -21,21 +34,42 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
-    engine::Application::SetHeadless(true);
+    std::unique_ptr<engine::Window> window;
+    if (!headless && DisplayAvailable()) {
+        std::string error;
+        window = engine::Window::TryOpen({}, error);
+        if (!window) engine::Log::Warning("No window (" + error + "); running headless.");
+    } else if (!headless) {
+        engine::Log::Info("No display; running headless.");
+    }
+    engine::Application::SetHeadless(window == nullptr);
+
     engine::World world;
     engine::World::SetCurrent(&world);
+    if (window) world.GetInput().SetDevice(window->GetInputDevice());
 
     Kestrane::Content::RegisterContent();
     engine::StartupHooks::RunAll();
     world.LoadSceneNow(0);
 
     constexpr float kFrameDelta = 1.0f / 60.0f;
-    const bool paced = seconds <= 0.0;
-    auto next = std::chrono::steady_clock::now();
+    const bool limited = seconds > 0.0;
+    // A limited headless run goes as fast as it can; otherwise frames follow the wall clock.
+    const bool paced = !(limited && !window);
+    auto previous = std::chrono::steady_clock::now();
+    auto next = previous;
     while (!engine::Application::IsQuitting()) {
-        world.Frame(kFrameDelta);
-        if (!paced && world.GetTime().UnscaledTime >= seconds) break;
-        if (paced) {
+        if (window && !window->PumpEvents()) break;
+        float delta = kFrameDelta;
+        if (window) {
+            auto now = std::chrono::steady_clock::now();
+            delta = std::clamp(std::chrono::duration<float>(now - previous).count(), 0.0f, 0.1f);
+            previous = now;
+        }
+        world.Frame(delta);
+        if (window) window->RenderAndPresent(world);
+        if (limited && world.GetTime().UnscaledTime >= seconds) break;
+        if (paced && !window) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
