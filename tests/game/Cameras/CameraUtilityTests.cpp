@@ -2,6 +2,7 @@
 #include "game/Cameras/AlwaysLookAtThing.h"
 #include "game/Cameras/FallbackCamera.h"
 #include "game/Cameras/HotKeyZoomer.h"
+#include "game/Cameras/PlatformCameraSetup.h"
 #include "game/Cameras/ResolutionSetterMouseHider.h"
 
 #include "engine/core/World.h"
@@ -172,4 +173,18 @@ TEST(ResolutionSetterMouseHider, CursorAtSwitchOnScreenAfterTheStartupDelayFromT
     h.Step(10);
     EXPECT_EQ(platform.ScreenSetups, 1);
     EXPECT_EQ(platform.CursorSetups, 1);
+}
+
+TEST(PlatformCameraSetup, GivesTheCameraThePlatformsRendererAtCreation) {
+    engine::testing::Harness h;
+    RecordingPlatform& platform = RecordingPlatform::Install();
+    for (int index : {RecordingPlatform::ConfigIndex_UseDecals_ScreenSpace, RecordingPlatform::ConfigIndex_UseDecals_DBuffer}) {
+        platform.RendererIndex = index;
+        auto& o = CreateObject("camera");
+        auto& camera = o.AddComponent<Camera>();
+        o.AddComponent<PlatformCameraSetup>();
+        EXPECT_EQ(camera.RendererIndex(), index);
+    }
+    CreateObject("bare").AddComponent<PlatformCameraSetup>();
+    EXPECT_TRUE(h.HasLogContaining("PlatformCameraSetup needs a Camera"));
 }
