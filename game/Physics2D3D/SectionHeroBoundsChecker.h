@@ -33,10 +33,12 @@ public:
     // The red wire box the last editor draw described.
     [[nodiscard]] const std::optional<WireBox>& LastWireBox() const noexcept { return m_lastWireBox; }
 
+    // Builds SectionBoundary from the collision mesh now. Throws MissingReferenceException
+    // (MESH_ERROR) with the failure nested inside it (std::rethrow_if_nested).
+    void BuildSectionBoundary();
+
 private:
     engine::Routine CheckHeroBounds();
-    // Throws MissingReferenceException(MESH_ERROR) carrying the failure nested inside it.
-    void BuildSectionBoundary();
 
     engine::RoutineHandle m_check;
     std::optional<WireBox> m_lastWireBox;

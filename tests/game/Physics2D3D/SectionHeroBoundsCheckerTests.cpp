@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 
 using namespace engine;
@@ -119,5 +120,16 @@ TEST_F(BoundsCheck, UnusableMeshEndsTheCheckerWithTheMissingReferenceError) {
         EXPECT_TRUE(h.HasLogContaining("Could not retrieve collision mesh to check hero bounds")) << c.collider << c.mesh;
         EXPECT_EQ(restarts, 0) << "the hero is never tested";
         World::Current().DestroyImmediate(*meshObject);
+    }
+}
+
+TEST_F(BoundsCheck, MeshFailureCarriesItsCause) {
+    auto& checker = MakeChecker(nullptr, false);
+    try {
+        checker.BuildSectionBoundary();
+        FAIL() << "no mesh collider must throw";
+    } catch (const MissingReferenceException& e) {
+        EXPECT_STREQ(e.what(), "Could not retrieve collision mesh to check hero bounds");
+        EXPECT_THROW(std::rethrow_if_nested(e), MissingComponentException);
     }
 }
