@@ -1,5 +1,6 @@
 #include "game/HeroTransitions/HeroAnimatorController.h"
 
+#include "engine/core/GameObject.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
 namespace Kestrane::HeroTransitions {

@@ -1,5 +1,6 @@
 #include "game/HeroTransitions/HeroArrivalGoo.h"
 
+#include "engine/core/GameObject.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
 namespace Kestrane::HeroTransitions {

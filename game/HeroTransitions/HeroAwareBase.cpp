@@ -1,5 +1,6 @@
 #include "game/HeroTransitions/HeroAwareBase.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticStores.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 

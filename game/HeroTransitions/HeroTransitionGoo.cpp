@@ -1,5 +1,6 @@
 #include "game/HeroTransitions/HeroTransitionGoo.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Actors/Heroes/HeroFinder.h"

@@ -1,5 +1,6 @@
 #include "game/ShaderDriving/BeatShaderDriver.h"
 
+#include "engine/core/GameObject.h"
 #include "library/Runtime/DideroVezUra/Metronome.h"
 
 namespace Kestrane::ShaderDriving {

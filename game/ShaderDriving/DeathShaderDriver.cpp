@@ -1,5 +1,6 @@
 #include "game/ShaderDriving/DeathShaderDriver.h"
 
+#include "engine/core/GameObject.h"
 namespace Kestrane::ShaderDriving {
 
 void DeathShaderDriver::OnSwitchedOn() {

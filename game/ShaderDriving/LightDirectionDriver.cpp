@@ -1,5 +1,6 @@
 #include "game/ShaderDriving/LightDirectionDriver.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Photons/SunTransformReferencer.h"
 
 namespace Kestrane::ShaderDriving {

@@ -1,5 +1,6 @@
 #include "game/ShaderDriving/ThreeCurveShaderDriver.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticStores.h"
