@@ -1,14 +1,20 @@
 #pragma once
 // A tile asset: what a tilemap cell holds. Game tiles derive from it and may implement game
 // interfaces; tilemaps share tiles by std::shared_ptr, so one asset can paint many cells.
+#include <cstdint>
 #include <string>
 
 namespace engine {
+
+// How a tile's cells take part in a TilemapCollider2D. Sprites carry no physics outline here,
+// so Sprite collides as the whole cell, like Grid.
+enum class TileColliderType : int32_t { None = 0, Sprite = 1, Grid = 2 };
 
 class TileBase {
 public:
     virtual ~TileBase() = default;
     std::string Name;
+    TileColliderType colliderType = TileColliderType::None;
 };
 
 } // namespace engine
