@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/Actors/Heroes/HeroFinder.h"
 #include "game/Mechanics/Manners/DeitiesExtensions.h"
+#include "game/Mechanics/Manners/DeityButton.h"
 #include "game/Mechanics/Manners/MannersPanel.h"
 #include "game/Mechanics/Manners/MannersRoot.h"
 #include "game/Mechanics/Manners/PanelConfig.h"
@@ -281,4 +282,46 @@ TEST(MannersPanel, WinWithoutADestinationLogsAndTheHeroStays) {
     p.HandleUpperGodPress();
     EXPECT_EQ(m.Hero->Moves, 1);
     EXPECT_TRUE(m.s.h.HasLog("TeleportZone.ApplyTriggerToActor: Destination is null"));
+}
+
+TEST(DeityButton, PressesJudgeThePanelAboveTheFigure) {
+    MannersScene m;
+    using Pos = DeityButton::DeityPosition;
+    // Figures as the content makes them: a button on the upper figure, one on the lower.
+    auto& panelTemplate = *m.PanelTemplate->GetComponent<MannersPanel>();
+    for (auto* figure : {&panelTemplate.CrocPrefab, &panelTemplate.CatPrefab, &panelTemplate.LovePrefab}) {
+        engine::GameObject& upper = engine::CreateTemplate("UpperFigure", &(*figure)->GetTransform());
+        upper.AddComponent<DeityButton>().PositionInPanel = Pos::UpperGod;
+        engine::GameObject& lower = engine::CreateTemplate("LowerFigure", &(*figure)->GetTransform());
+        lower.AddComponent<DeityButton>().PositionInPanel = Pos::LowerGod;
+    }
+    m.Root->SetActive(true);
+    m.s.h.Step();
+    MannersPanel& p = m.Panel(0);
+    const bool upperWins = DeitiesExtensions::IsGreaterThan(p.Config.UpperGod, p.Config.LowerGod);
+    engine::Transform& upperFigure = p.UpperGodSpawn->GetChild(0);
+    upperFigure.Find("UpperFigure")->GetGameObject().GetComponent<DeityButton>()->HandleButtonPress();
+    EXPECT_EQ(m.Hero->Deaths, upperWins ? 0 : 1);
+    EXPECT_EQ(m.Hero->Moves, upperWins ? 2 : 1);
+    engine::Transform& lowerFigure = p.LowerGodSpawn->GetChild(0);
+    lowerFigure.Find("LowerFigure")->GetGameObject().GetComponent<DeityButton>()->HandleButtonPress();
+    EXPECT_EQ(m.Hero->Deaths, 1);
+    EXPECT_EQ(m.Hero->Moves, 2);
+
+    engine::GameObject& stray = engine::CreateObject("Stray");
+    auto& strayButton = stray.AddComponent<DeityButton>();
+    strayButton.PositionInPanel = Pos::UpperGod;
+    try {
+        strayButton.HandleButtonPress();
+        FAIL();
+    } catch (const engine::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "The DeityButton on Stray needs to be under a MannersPanel in the hierarchy.");
+    }
+    auto& unset = upperFigure.GetGameObject().AddComponent<DeityButton>();
+    try {
+        unset.HandleButtonPress();
+        FAIL();
+    } catch (const engine::ArgumentException& e) {
+        EXPECT_EQ(std::string(e.what()), "The DeityButton on " + upperFigure.GetGameObject().GetName() + " needs a valid PanelPosition.");
+    }
 }
