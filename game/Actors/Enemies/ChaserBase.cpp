@@ -15,7 +15,10 @@ using Quintaro::DideroVezUra::Metronome;
 void ChaserBase::OnFirstFrame() { StartRoutine(ChaserStart()); }
 
 engine::Routine ChaserBase::ChaserStart() {
-    co_await StartSteps();
+    // The start routine takes one frame; awaiting it as a nested routine would cost the engine
+    // one frame more, so it runs beside this one.
+    StartRoutine(StartSteps());
+    co_await engine::NextFrame();
     co_await engine::NextFrame();
     Target = Actors::Heroes::HeroFinder::HeroTransform();
 }
