@@ -3,7 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/render/LightProbeGroup.h"
 #include "engine/testing/Harness.h"
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "game/Photons/LightProbeGridAsset.h"
 #include "game/Photons/SunTransformReferencer.h"
+#include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
 #include "game/Photons/TheProbulator.h"
 
 #include <gtest/gtest.h>
@@ -67,4 +71,21 @@ TEST(TheProbulator, OutsideAuthoringTheGroupIsEmptyAndSmallCountsAreRefused) {
         tool.ProbeCountY = y;
         EXPECT_THROW((void)tool.CreateLightProbeGroup(), engine::ArgumentException);
     }
+}
+
+TEST(LightProbeGridAsset, SavedGridLoadsBackAndBadFilesAreRefused) {
+    engine::testing::Harness h;
+    using Kestrane::Photons::LightProbeGridAsset;
+    using Quintaro::PlatformAware::BuildSafeEditorTools;
+    BuildSafeEditorTools::SetAssetRoot(engine::Application::PersistentDataPath());
+    const std::vector<engine::Vector3> grid = {{-25, -25, 0}, {12.5f, 25, -5}};
+    const std::string file = LightProbeGridAsset::Save(grid, "Assets/__SectionMetadata/_Generated/Probes.json");
+    EXPECT_NE(file.find("Probes.json"), std::string::npos);
+    EXPECT_EQ(LightProbeGridAsset::Load("Assets/__SectionMetadata/_Generated/Probes.json"), grid);
+
+    EXPECT_THROW((void)LightProbeGridAsset::Load("Assets/none.json"), engine::ArgumentException);
+    EXPECT_THROW((void)LightProbeGridAsset::Save(grid, "../outside.json"), engine::ArgumentException);
+    std::string error;
+    engine::Files::WriteAllTextAtomic(BuildSafeEditorTools::AssetFilePath("Assets/bad.json"), R"({"ProbePositions": [[1, 2]]})", error);
+    EXPECT_THROW((void)LightProbeGridAsset::Load("Assets/bad.json"), engine::ArgumentException);
 }
