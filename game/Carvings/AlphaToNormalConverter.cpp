@@ -5,13 +5,6 @@
 
 namespace Kestrane::Carvings {
 
-AlphaToNormalConverter::AlphaToNormalConverter(const AlphaToNormalConverter& other)
-    : engine::Behaviour(other),
-      spriteCamera(other.spriteCamera),
-      spriteRT(other.spriteRT),
-      normalRT(other.normalRT),
-      alphaToNormalMat(other.alphaToNormalMat) {}
-
 void AlphaToNormalConverter::OnSwitchedOn() {
     m_callback = engine::RenderPipeline::AddEndCameraRendering(
         [this](engine::RenderContext& context, engine::Camera& cam) { OnCameraFinished(context, cam); });

@@ -20,10 +20,6 @@ public:
     std::shared_ptr<engine::RenderTexture> normalRT;         // receives the normal map
     std::shared_ptr<engine::Material> alphaToNormalMat;      // the conversion shader
 
-    AlphaToNormalConverter() = default;
-    // The copy listens under its own subscription once switched on.
-    AlphaToNormalConverter(const AlphaToNormalConverter& other);
-
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
@@ -32,7 +28,7 @@ public:
     void OnCameraFinished(engine::RenderContext& context, engine::Camera& cam);
 
 private:
-    uint64_t m_callback = 0;
+    uint64_t m_callback = 0;  // the subscription of the current switch-on; a copy makes its own
 };
 
 } // namespace Kestrane::Carvings

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 using namespace engine;
 using Kestrane::Cameras::CameraShaker;
@@ -151,3 +152,22 @@ TEST_F(SwayFixture, RandomizePhaseDrawsANewPhaseInZeroToOneAtEachSwitchOn) {
         EXPECT_LE(p, 1.0f);
     }
 }
+
+#if KESTRANE_PLATFORM_ANDROID
+#include "engine/device/Haptics.h"
+#include "library/PlatformAssemblies/PlatformImplementation.h"
+
+TEST(CameraShaker, OnThePhoneEachShakeVibratesTheHandheld) {
+    engine::testing::Harness h;
+    Quintaro::PlatformAware::PlatformImplementation::AutoRegister();
+    Haptics::ResetVibrateCount();
+    GameObject& camera = CreateObject("camera");
+    camera.AddComponent<BouncePositioner>();
+    camera.AddComponent<CameraShaker>();
+    EventBinder::Trigger(HeroEventTypes::Died);
+    EventBinder::Trigger(CameraEventTypes::ShakeTriggered);
+    EXPECT_EQ(Haptics::VibrateCount(), 2);
+}
+#endif
+
+static_assert(std::is_copy_constructible_v<CameraShaker> && std::is_copy_constructible_v<CurvedCameraShaker>);

@@ -188,3 +188,9 @@ TEST(PlatformCameraSetup, GivesTheCameraThePlatformsRendererAtCreation) {
     CreateObject("bare").AddComponent<PlatformCameraSetup>();
     EXPECT_TRUE(h.HasLogContaining("PlatformCameraSetup needs a Camera"));
 }
+
+// Templates copy components: every one placed by content or builders must be copyable.
+static_assert(std::is_copy_constructible_v<Kestrane::Cameras::AlwaysFaceCamera> &&
+              std::is_copy_constructible_v<AlwaysLookAtThing> && std::is_copy_constructible_v<FallbackCamera> &&
+              std::is_copy_constructible_v<HotKeyZoomer> && std::is_copy_constructible_v<PlatformCameraSetup> &&
+              std::is_copy_constructible_v<ResolutionSetterMouseHider>);

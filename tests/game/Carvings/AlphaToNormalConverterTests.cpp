@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 using namespace engine;
 using Kestrane::Carvings::AlphaToNormalConverter;
@@ -75,4 +76,17 @@ TEST_F(ConverterFixture, ACaptureWithoutANormalTargetIsAClearErrorEachFrame) {
     h.Step();
     EXPECT_TRUE(h.HasLogContaining("AlphaToNormalConverter has no normalRT"));
     EXPECT_EQ(Graphics::BlitCount(), 0);
+}
+
+TEST_F(ConverterFixture, ACopyListensUnderItsOwnSubscription) {
+    static_assert(std::is_copy_constructible_v<AlphaToNormalConverter>);
+    AlphaToNormalConverter& original = AddConverter();
+    GameObject& copy = Instantiate(rig);
+    ASSERT_NE(copy.GetComponent<AlphaToNormalConverter>(), nullptr);
+    Destroy(copy);
+    h.Step();  // the copy's switch-off must not take the original's callback with it
+    const int blits = Graphics::BlitCount();
+    h.Step();
+    EXPECT_EQ(Graphics::BlitCount(), blits + 1);
+    EXPECT_TRUE(original.GetEnabled());
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace engine;
@@ -231,3 +232,24 @@ TEST(GlyphCaptureRig, ARootWithoutASceneRootAboveFailsClearly) {
     EXPECT_TRUE(h.HasLogContaining("GlyphCaptureRigRoot needs a SceneRoot"));
     EXPECT_TRUE(rig.GetTransform().GetChild(0).GetGameObject().GetComponent<BoxCollider>()->GetEnabled());
 }
+
+TEST_F(RigFixture, ARigInstantiatedFromATemplateProxiesItsOwnCollidersAtItsOwnOffset) {
+    GameObject& templ = CreateTemplate("GlyphCaptureRig");
+    GameObject& glyph = CreateObject("glyph", &templ.GetTransform());
+    glyph.GetTransform().SetLocalPosition(Vector3(1, 1, 0));
+    glyph.AddComponent<SphereCollider>().SetRadius(0.75f);
+    templ.AddComponent<GlyphCaptureRigRoot>();
+    templ.GetTransform().SetLocalPosition(Vector3(0, 0, 1000));
+
+    GameObject& rigCopy = Instantiate(templ, &section.GetTransform());
+    auto* root = rigCopy.GetComponent<GlyphCaptureRigRoot>();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->ColliderProxies().size(), 1u);
+    EXPECT_TRUE(templ.GetComponent<GlyphCaptureRigRoot>()->ColliderProxies().empty()) << "the template stays as it was";
+    h.Step();
+    Transform& proxy = *root->ColliderProxies()[0].ProxyChild;
+    EXPECT_TRUE(Vector3::Approximately(proxy.GetPosition(), Vector3(1, 1, 0), 1e-3f));
+    EXPECT_EQ(proxy.GetGameObject().GetComponent<SphereCollider>()->GetRadius(), 0.75f);
+}
+
+static_assert(std::is_copy_constructible_v<GlyphCaptureRigRoot> && std::is_copy_constructible_v<CollisionEventForwarder>);
