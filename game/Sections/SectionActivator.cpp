@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticStores.h"
+#include "game/Interactions/QuitListener.h"
 #include "game/Sections/Section.h"
 #include "game/Sections/SectionDeathCounter.h"
 #include "game/Sections/SectionExitStore.h"
@@ -12,10 +13,6 @@
 #include "library/Runtime/DideroVezUra/TurnTable.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
-#if __has_include("game/Interactions/QuitListener.h")
-#include "game/Interactions/QuitListener.h"
-#define KESTRANE_HAS_QUIT_LISTENER 1
-#endif
 
 namespace Kestrane::Sections {
 
@@ -31,14 +28,6 @@ std::string& LastName() {
         return std::string(SectionActivator::INITIAL_SECTION_NAME);
     }();
     return name;
-}
-
-void TriggerQuit() {
-#ifdef KESTRANE_HAS_QUIT_LISTENER
-    Kestrane::Interactions::QuitListener::TriggerQuit();
-#else
-    engine::Log::Error("QuitListener.TriggerQuit() could not find behaviour instance.");
-#endif
 }
 } // namespace
 
@@ -165,7 +154,7 @@ void SectionActivator::HandleAllSectionsComplete() {
 
 engine::Routine SectionActivator::QuitAfterDelay() {
     co_await engine::WaitSeconds(QUIT_DELAY);
-    TriggerQuit();
+    Interactions::QuitListener::TriggerQuit();
 }
 
 std::string SectionActivator::BuildCreditsMessage() {
