@@ -7,8 +7,10 @@
 #include "engine/core/Transform.h"
 #include "game/Mechanics/Manners/PanelConfig.h"
 #include "game/Mechanics/Zones/TeleportZone.h"
+#include "game/Sections/IFocusBlur.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -17,7 +19,7 @@ class GameObject;
 
 namespace Kestrane::Mechanics::Manners {
 
-class MannersPanel : public engine::Behaviour {
+class MannersPanel : public engine::Behaviour, public Sections::IFocusBlur {
 public:
     enum class AdvancementModes : int32_t { NextPanel = 0, SectionVictory = 1 };
 
@@ -57,10 +59,10 @@ public:
     }
 
     // Focus flag only; the section flow never calls these on a panel.
-    void Focus() { m_isFocused = true; }
-    void Blur() { m_isFocused = false; }
-    [[nodiscard]] bool IsFocused() const noexcept { return m_isFocused; }
-    [[nodiscard]] std::string_view SectionName() const noexcept { return SECTION_NAME; }
+    void Focus() override { m_isFocused = true; }
+    void Blur() override { m_isFocused = false; }
+    [[nodiscard]] bool IsFocused() const override { return m_isFocused; }
+    [[nodiscard]] std::string SectionName() const override { return std::string(SECTION_NAME); }
 
 private:
     bool m_isFocused = false;

@@ -325,3 +325,14 @@ TEST(DeityButton, PressesJudgeThePanelAboveTheFigure) {
         EXPECT_EQ(std::string(e.what()), "The DeityButton on " + upperFigure.GetGameObject().GetName() + " needs a valid PanelPosition.");
     }
 }
+
+TEST(MannersPanel, IsAFocusBlurThatNamesItselfAPanel) {
+    MannersScene m;
+    Kestrane::Sections::IFocusBlur& panel = *m.PanelTemplate->GetComponent<MannersPanel>();
+    EXPECT_EQ(panel.SectionName(), "This is a panel, not a section");
+    EXPECT_FALSE(panel.IsFocused());
+    panel.Focus();
+    EXPECT_TRUE(panel.IsFocused());
+    panel.Blur();
+    EXPECT_FALSE(panel.IsFocused());
+}
