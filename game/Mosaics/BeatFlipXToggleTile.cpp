@@ -1,0 +1,38 @@
+#include "game/Mosaics/BeatFlipXToggleTile.h"
+
+#include "engine/core/StaticStores.h"
+
+namespace Kestrane::Mosaics {
+
+const engine::Matrix4x4& BeatFlipXToggleTile::FlippedX() {
+    static const engine::Matrix4x4 flipped = engine::Matrix4x4::Scale({-1.0f, 1.0f, 1.0f});
+    return flipped;
+}
+
+std::unordered_set<engine::Vector3Int>& BeatFlipXToggleTile::SeenPeak() {
+    static std::unordered_set<engine::Vector3Int> seen;
+    static const bool registered = [] {
+        engine::StaticStores::Register("Kestrane.Mosaics.BeatFlipXToggleTile.s_seenPeak", [] { seen.clear(); });
+        return true;
+    }();
+    (void)registered;
+    return seen;
+}
+
+void BeatFlipXToggleTile::OnBeat(float phase, engine::Tilemap& tilemap, engine::Vector3Int position) {
+    auto& seen = SeenPeak();
+    const bool armed = seen.count(position) != 0;
+    if (phase >= 1.0f && !armed) {
+        seen.insert(position);
+        Toggle(tilemap, position);
+    } else if (phase < resetThreshold && armed) {
+        seen.erase(position);
+    }
+}
+
+void BeatFlipXToggleTile::Toggle(engine::Tilemap& tilemap, engine::Vector3Int position) {
+    const engine::Matrix4x4 current = tilemap.GetTransformMatrix(position);
+    tilemap.SetTransformMatrix(position, current(0, 0) < 0.0f ? engine::Matrix4x4::Identity() : FlippedX());
+}
+
+} // namespace Kestrane::Mosaics
