@@ -1,5 +1,6 @@
 #include "game/ShaderDriving/BeatShaderDriver.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "library/Runtime/DideroVezUra/Metronome.h"
 
@@ -8,6 +9,7 @@ namespace Kestrane::ShaderDriving {
 void BeatShaderDriver::OnSwitchedOn() {
     m_renderer = GetComponent<engine::SpriteRenderer>();
     m_material = m_renderer->GetMaterial();
+    if (!AltTexture) throw engine::MissingReferenceException("BeatShaderDriver has no AltTexture.");
     m_material->SetTexture(ALT_TEX_PROP, AltTexture->GetTexture());
 }
 
