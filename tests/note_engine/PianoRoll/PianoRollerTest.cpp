@@ -1,4 +1,7 @@
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
+#include "tests/note_engine/MidiParser/MidiBytes.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 #include "note_engine/NoteReactors/AbstractNoteReactor.h"
@@ -183,4 +186,28 @@ TEST_F(PianoRollerTest, MissingAudioSourceIsReported) {
     auto& obj = engine::World::Current().CreateObject("bare");
     obj.AddComponent<PianoRoller>();
     EXPECT_TRUE(h.HasLogContaining("PianoRoller requires an AudioSource component."));
+}
+
+TEST_F(PianoRollerTest, ImportedTwoTrackFilePlaysEachNoteAtItsTimeInTheFile) {
+    // Two parallel tracks at 120 bpm: C1 at 0.5 s and 1.5 s, D1 at 1.0 s.
+    engine::testing::Harness& harness = h;
+    const std::string root = engine::Application::PersistentDataPath() + "/assets";
+    Quintaro::PlatformAware::BuildSafeEditorTools::SetAssetRoot(root);
+    midi_test::Track a, b;
+    a.On(480, 24).Off(240, 24).On(720, 24).Off(240, 24);
+    b.On(960, 26).Off(240, 26);
+    midi_test::WriteFile(root + "/__TamberloData/SourceMidi/duet.mid", midi_test::File(1, 480, {a, b}));
+    notes->MidiFileName = "duet.mid";
+    notes->ParseMidiFile();
+    ASSERT_EQ(notes->ParsedNotes.size(), 6u);
+
+    const float start = engine::Time::GetTime() + kFrame;
+    MakeRoller(false);
+    harness.StepSeconds(2.0f);
+    ASSERT_EQ(c1->Heard->size(), 4u);
+    ASSERT_EQ(d1->Heard->size(), 2u);
+    const float expectedC1[] = {0.5f, 0.75f, 1.5f, 1.75f};
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR((*c1->Heard)[i].second - start, expectedC1[i], 2 * kFrame) << i;
+    EXPECT_NEAR((*d1->Heard)[0].second - start, 1.0f, 2 * kFrame);
+    EXPECT_NEAR((*d1->Heard)[1].second - start, 1.25f, 2 * kFrame);
 }
