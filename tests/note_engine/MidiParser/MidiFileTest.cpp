@@ -177,3 +177,20 @@ TEST(MidiFile, UnreadableFileFailsWithItsPath) {
         EXPECT_EQ(std::string(e.what()), "Could not read MIDI file: " + path);
     }
 }
+
+TEST(MidiFile, CorruptedBytesGiveAResultOrAFormatErrorNeverACrash) {
+    Track a, b;
+    a.Tempo(0, 600000).Meta(0, 0x03, "x").On(10, 40).Channel(200, 0x90, {41, 0}, true).SysEx(5, {1, 2, 0xF7});
+    b.Channel(0, 0xB0, {1, 2}).On(0, 50).Off(300, 50);
+    const Bytes good = File(1, 96, {a, b});
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (uint8_t value : {uint8_t{0x00}, uint8_t{0x7F}, uint8_t{0x80}, uint8_t{0xFF}}) {
+            Bytes bytes = good;
+            bytes[i] = value;
+            try {
+                (void)MidiFile::Parse(bytes);
+            } catch (const engine::FormatException&) {
+            }
+        }
+    }
+}
