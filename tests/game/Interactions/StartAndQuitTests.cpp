@@ -303,3 +303,22 @@ TEST_F(Flow, EscapeWithoutCloseListenerLeavesTheApplicationRunning) {
     EXPECT_FALSE(Application::IsQuitting());
     EXPECT_EQ(ActiveIndex(), 0);
 }
+
+TEST_F(Flow, TitleToMainAndBackStartsAgainWithFreshComponents) {
+    titleSetup = [] { CreateObject("title").AddComponent<TitleScreenStartGame>(); };
+    mainSetup = [] { CreateObject("quit").AddComponent<QuitListener>(); };
+    h.LoadScene(0);
+    for (int round = 1; round <= 2; ++round) {
+        h.Step();
+        Tap(KeyCode::Return);
+        h.StepSeconds(2.1f);
+        ASSERT_EQ(ActiveIndex(), 1) << round;
+        QuitListener::TriggerQuit();  // as the life counter does at zero lives
+        h.StepSeconds(2.3f);
+        ASSERT_EQ(ActiveIndex(), 0) << round;
+    }
+    EXPECT_EQ(Count("GAME_STARTED"), 2);
+    EXPECT_EQ(Count("GAME_QUIT"), 2);
+    EXPECT_EQ(wipes, 4);
+    EXPECT_EQ(h.CountLogs(LogType::Error), 0);
+}
