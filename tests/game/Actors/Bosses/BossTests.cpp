@@ -333,3 +333,33 @@ TEST_F(Bosses, ScarabBossSpawnsAndDiesInTheSameStepOnceBelowMinSize) {
     EXPECT_NE(FindScarab("Minion #1"), nullptr);
 }
 
+
+TEST_F(Bosses, HumanBossWithOneOrNoOtherAttacksKeepsFiring) {
+    auto& projectile = engine::CreateTemplate("sun");
+    projectile.AddComponent<engine::Rigidbody>();
+    projectile.AddComponent<engine::SpriteRenderer>();
+    projectile.AddComponent<Kestrane::Enemies::SunProjectile>();
+    auto& sunDisk = engine::CreateObject("sun disk");
+    auto& only = engine::CreateObject("only attack");
+    only.SetActive(false);
+    auto setup = [&](bool withAttack) {
+        return [&, withAttack](HathorHuman& b) {
+            b.IntroSeconds = 0.1f;
+            b.AttackDelay = 0.3f;
+            b.sunDiskReference = &sunDisk;
+            b.ProjectilePrefab = &projectile;
+            b.SpawnPoint = &b.GetTransform();
+            if (withAttack) b.OtherAttacks.emplace_back(&only);
+        };
+    };
+    auto& none = SpawnBoss<HathorHuman>({}, setup(false));
+    auto& one = SpawnBoss<HathorHuman>({5, 0, 0}, setup(true));
+    h.StepUntil([&] { return only.ActiveSelf(); });
+    EXPECT_EQ(one.ShotsFired(), 0);
+    h.StepUntil([&] { return !only.ActiveSelf(); }); // both indices name it: on, then off at the shot
+    EXPECT_EQ(one.ShotsFired(), 1);
+    h.StepSeconds(1.0f);
+    EXPECT_GE(none.ShotsFired(), 3);
+    EXPECT_GE(one.ShotsFired(), 3);
+    EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
+}
