@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 using engine::Quaternion;
@@ -276,3 +278,64 @@ TEST_F(Heroes, DanceImpostorWithoutItsPictureStillMovesAndSaysSoOnce) {
     EXPECT_EQ(h.CountLogs(engine::LogType::Error), 1);
     EXPECT_NEAR(hero.GetGameObject().GetComponent<engine::Rigidbody>()->GetVelocity().x, 5.0f, 1e-3f);
 }
+
+namespace {
+struct PlaneCase {
+    Quaternion rotation;
+    Kestrane::Projection::ProjectionXYZ plane;
+};
+void PrintTo(const PlaneCase& c, std::ostream* os) { *os << engine::EnumName(c.plane); }
+
+// A jumping hero over a floor in the authored frame of a root turned onto each plane.
+class JumperOnPlane : public ::testing::TestWithParam<PlaneCase> {
+protected:
+    engine::testing::Harness h{0.02f};
+    const Vector3 origin{-2, 5, 3};
+    engine::GameObject* root = nullptr;
+
+    void SetUp() override { TestPlatform::Install(true); }
+    Vector3 Authored(const engine::Component& c) const {
+        return Quaternion::Inverse(root->GetTransform().GetRotation()) * (c.GetTransform().GetPosition() - origin);
+    }
+};
+} // namespace
+
+TEST_P(JumperOnPlane, LandsOnTheAuthoredFloorAndJumpsAlongThePlanesVertical) {
+    root = &engine::CreateObject("SceneRoot");
+    root->GetTransform().SetPositionAndRotation(origin, GetParam().rotation);
+    auto& sceneRoot = root->AddComponent<Kestrane::Physics2D3D::SceneRoot>();
+    sceneRoot.Projection = GetParam().plane;
+    auto& floor = engine::CreateObject("floor", &root->GetTransform());
+    floor.GetTransform().SetLocalPosition({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>().SetSize({40, 1, 4});
+    auto& o = engine::CreateObject("hero", &root->GetTransform());
+    o.GetTransform().SetLocalPosition({0, 1.5f, 0});
+    o.AddComponent<engine::Rigidbody>();
+    o.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+    auto& hero = o.AddComponent<JumpingHero>();
+    hero.WallEnforcer().SkipMotionDelay();
+
+    ASSERT_TRUE(h.StepUntil([&] { return hero.IsOnGround(); }, 200));
+    h.Step(3);
+    EXPECT_EQ(hero.Projection(), GetParam().plane);
+    EXPECT_NEAR(Authored(hero).y, 0.5f, 0.05f);
+
+    h.Input().SetAxis("Vertical", 1.0f);
+    h.Input().SetAxis("Horizontal", 1.0f);
+    h.StepSeconds(0.5f);
+    const Vector3 up = Authored(hero);
+    EXPECT_NEAR(up.y, 0.5f + 2.5f, 0.2f);
+    EXPECT_NEAR(up.x, 2.5f, 0.2f);
+    EXPECT_NEAR(up.z, 0.0f, 1e-3f);
+    EXPECT_EQ(hero.JumpState(), JumpStates::Ascending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixPlanes, JumperOnPlane,
+    ::testing::Values(PlaneCase{TransformToProjection::Presets::front, Kestrane::Projection::ProjectionXYZ::Front_XplusYplus},
+                      PlaneCase{TransformToProjection::Presets::right, Kestrane::Projection::ProjectionXYZ::Right_ZplusYplus},
+                      PlaneCase{TransformToProjection::Presets::left, Kestrane::Projection::ProjectionXYZ::Left_ZminusYplus},
+                      PlaneCase{TransformToProjection::Presets::back, Kestrane::Projection::ProjectionXYZ::Back_XminusYplus},
+                      PlaneCase{TransformToProjection::Presets::top, Kestrane::Projection::ProjectionXYZ::Top_XplusZplus},
+                      PlaneCase{TransformToProjection::Presets::bottom, Kestrane::Projection::ProjectionXYZ::Bot_XplusZminus}),
+    [](const auto& info) { return std::string(engine::EnumName(info.param.plane)); });
