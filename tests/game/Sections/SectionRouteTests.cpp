@@ -318,6 +318,35 @@ TEST_F(SectionRoute, CompletionShowsCreditsAnnouncesAndQuitsLater) {
     EXPECT_TRUE(h.HasLog("QuitListener.TriggerQuit() could not find behaviour instance."));
 }
 
+TEST_F(SectionRoute, AnExitWithoutItsOwnSectionFallsBackToSectionZeroWithItsEntrance) {
+    StartAndLoad(*chase);
+    chase->Destinations.Entrance2 = SectionEntrances::Three_ProgressPoint; // Section2 stays empty
+    SectionExitStore::SetConfig(chase->Destinations);
+    Exit(ExitDestinations::Two);
+    EXPECT_TRUE(h.HasLog("Bad Exit ID"));
+    EXPECT_EQ(activator->FocusedSections(), std::vector<Section*>{boss});
+    EXPECT_EQ(SectionExitStore::GetEntrance(), SectionEntrances::Three_ProgressPoint);
+}
+
+TEST_F(SectionRoute, DestinationsWithoutSectionZeroEndTheRoutingAfterTheBlur) {
+    StartAndLoad(*chase);
+    SectionExitStore::SetConfig(DestinationsConfig{});
+    EXPECT_THROW(Exit(ExitDestinations::ZeroDefault), engine::MissingReferenceException);
+    EXPECT_TRUE(activator->FocusedSections().empty());
+    EXPECT_FALSE(chase->IsFocused());
+    ASSERT_TRUE(h.StepUntil([&] { return unloaded == 1; }, 60));
+    h.StepSeconds(1.0f);
+    EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(SectionRoute, AnExitAfterCompletionRoutesThroughTheLastSectionsDestinations) {
+    StartAndLoad(*chase);
+    Exit(ExitDestinations::EntireLevelComplete);
+    ASSERT_TRUE(activator->FocusedSections().empty());
+    Exit(ExitDestinations::ZeroDefault);
+    EXPECT_EQ(activator->FocusedSections(), std::vector<Section*>{boss});
+}
+
 TEST_F(SectionRoute, SwitchOffUnbindsAndForgetsTheSectionName) {
     StartAndLoad(*chase);
     activator->SetEnabled(false);
