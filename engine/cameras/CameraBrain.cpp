@@ -96,7 +96,7 @@ void CameraBrain::OnLateFrame() {
             } else {
                 m_blendDuration = 0.0f;
             }
-            cut = hadLive;
+            cut = true;
         }
     } else if (IsBlending()) {
         m_blendElapsed += dt;

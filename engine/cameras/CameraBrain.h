@@ -4,9 +4,8 @@
 // previous live one over DefaultBlendTime seconds, and writes the result onto its own transform
 // and onto the Camera component of its object when there is one.
 //
-// A camera cut is reported each time the live virtual camera changes from one to another (with
-// or without a blend); listeners receive the brain. The first camera to go live after the brain
-// starts is its starting view, not a cut: it is taken at once and not reported.
+// A camera cut is reported each time the live virtual camera changes (with or without a blend),
+// including the first time one goes live; listeners receive the brain.
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Component.h"
 

@@ -35,16 +35,16 @@ struct BrainFixture : ::testing::Test {
     }
 };
 
-TEST_F(BrainFixture, FirstLiveCameraIsTakenAtOnceAndIsNoCut) {
+TEST_F(BrainFixture, FirstLiveCameraIsACutWithoutBlend) {
     VirtualCamera& a = MakeCamera("A", 10, {1, 2, 3});
     h.Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), &a);
     EXPECT_TRUE(a.IsLive());
-    EXPECT_EQ(cuts, 0);
+    EXPECT_EQ(cuts, 1);
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_EQ(brain->GetTransform().GetPosition(), Vector3(1, 2, 3));
     h.Step(5);
-    EXPECT_EQ(cuts, 0);
+    EXPECT_EQ(cuts, 1);
 }
 
 TEST_F(BrainFixture, HigherPriorityWinsAndBlendsOverDefaultBlendTime) {
@@ -54,7 +54,7 @@ TEST_F(BrainFixture, HigherPriorityWinsAndBlendsOverDefaultBlendTime) {
     h.Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), &b);
     EXPECT_FALSE(a.IsLive());
-    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(cuts, 2);
     EXPECT_TRUE(brain->IsBlending());
     h.StepSeconds(0.5f);
     const float x = brain->GetTransform().GetPosition().x;
@@ -73,16 +73,14 @@ TEST_F(BrainFixture, SwitchingOffTheLiveCameraFallsBackAndTieGoesToLaterOne) {
     b.GetGameObject().SetActive(false);
     h.Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), &a);
-    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(cuts, 2);
 }
 
 TEST_F(BrainFixture, UnsubscribedListenerHearsNoMoreCuts) {
     MakeCamera("A", 10, {0, 0, 0});
     h.Step();
-    MakeCamera("B", 11, {0, 0, 0});
-    h.Step();
     sub.Reset();
-    MakeCamera("C", 12, {0, 0, 0});
+    MakeCamera("B", 11, {0, 0, 0});
     h.Step();
     EXPECT_EQ(cuts, 1);
 }

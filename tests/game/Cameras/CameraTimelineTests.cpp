@@ -53,13 +53,10 @@ protected:
         return cam;
     }
 
-    // The brain starts on an opening view (no cut); later cameras of higher priority cut to.
     engine::CameraBrain& MakeAnnouncedBrain() {
         auto& real = engine::CreateObject("Main Camera");
         auto& brain = real.AddComponent<engine::CameraBrain>();
         real.AddComponent<CameraAnnouncer>();
-        MakeVirtualCamera("Opening", 0);
-        h.Step();
         return brain;
     }
 };
@@ -74,7 +71,7 @@ TEST_F(CameraTimeline, CutStartsTheSeriesOverOneAndAHalfTransitionTimes) {
     engine::CameraBrain& brain = MakeAnnouncedBrain();
     EXPECT_FLOAT_EQ(brain.DefaultBlendTime, 3.0f) << "the blend takes the transition time";
     EXPECT_EQ(CameraAnnouncer::Brain(), &brain);
-    EXPECT_TRUE(seen.empty()) << "the opening view is no cut";
+    EXPECT_TRUE(seen.empty());
     MakeVirtualCamera("First", 10);
     startTime = engine::Time::GetTime();
     h.Step();
