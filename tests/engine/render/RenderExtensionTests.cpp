@@ -1,3 +1,4 @@
+#include "engine/anim/Tween.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -243,4 +244,18 @@ TEST(Camera, RendererIndexAndTarget) {
     cam.TargetTexture = std::make_shared<RenderTexture>(8, 8);
     EXPECT_EQ(cam.RendererIndex(), 1);
     EXPECT_EQ(cam.TargetTexture->Width(), 8);
+}
+
+TEST(RenderPipeline, FirstCallbackAddedFromInsideAnotherSystemsStepIsSafe) {
+    // A tween completion runs inside the tween system's step; installing the render loop there
+    // adds a system while the world walks its systems.
+    engine::testing::Harness h;
+    World::Current().CreateObject("cam").AddComponent<Camera>();
+    GameObject& mover = World::Current().CreateObject("mover");
+    int calls = 0;
+    Tween::LocalMove(mover.GetTransform(), Vector3(1, 0, 0), 0.01f).OnComplete([&] {
+        RenderPipeline::AddEndCameraRendering([&](RenderContext&, Camera&) { ++calls; });
+    });
+    h.Step(3);
+    EXPECT_GE(calls, 2);
 }

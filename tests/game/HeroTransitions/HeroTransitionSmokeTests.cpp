@@ -7,6 +7,11 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/testing/Harness.h"
 #include "game/Cameras/CameraAnnouncer.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Actors/Heroes/HeroFinder.h"
+#include "game/Actors/IActorController.h"
+#include "game/HeroTransitions/HeroArrivalGoo.h"
+#include "game/HeroTransitions/HeroDepartureGoo.h"
 #include "game/HeroTransitions/HeroTransitionSmoke.h"
 #include "game/Sections/SectionTransitions.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
@@ -125,4 +130,61 @@ TEST(HeroTransitionSmoke, SwitchOffEndsTheOffsetWhereItIsAndUnbinds) {
     rig.Particles->Play();
     EventBinder::Trigger(CameraEventTypes::TransitionComplete);
     EXPECT_TRUE(rig.Particles->IsPlaying());
+}
+
+namespace {
+
+class StandInHero : public engine::Behaviour, public Kestrane::Actors::IActorController {
+public:
+    void TakeDamage(float) override {}
+    void Die() override {}
+    void MoveTo(const engine::Vector3&, const engine::Quaternion&, const engine::Vector3&) override {}
+    [[nodiscard]] engine::Transform& transform() const override { return GetTransform(); }
+    [[nodiscard]] Kestrane::Actors::ProjectionXYZ Projection() const override { return {}; }
+    [[nodiscard]] Kestrane::Actors::ActorTypes TypeOfActor() const override { return {}; }
+    [[nodiscard]] Kestrane::Actors::ActorMoverTypes ActorMoverType() const override { return {}; }
+};
+
+template <class Goo>
+engine::GameObject& GooWithRoot(const char* name) {
+    engine::GameObject& o = engine::CreateObject(name);
+    engine::GameObject& root = engine::CreateObject("GooRoot", &o.GetTransform());
+    root.AddComponent<engine::MeshRenderer>();
+    root.SetActive(false);
+    o.AddComponent<Goo>().GooRoot = &root;
+    return root;
+}
+
+} // namespace
+
+TEST(HeroTransitions, OneSectionChangeWithTheDefaults) {
+    engine::testing::Harness h;
+    engine::GameObject& departure = GooWithRoot<HeroDepartureGoo>("Departure");
+    engine::GameObject& arrival = GooWithRoot<HeroArrivalGoo>("Arrival");
+    SmokeRig smoke;
+    EventBinder::Trigger(CameraEventTypes::TransitionComplete);  // quiet before the change
+    engine::GameObject& leaving = engine::CreateObject("Leaving");
+    leaving.GetTransform().SetPosition({-4, 0, 0});
+    Kestrane::Actors::Heroes::HeroFinder::SetHero(&leaving.AddComponent<StandInHero>());
+
+    EventBinder::Trigger(SectionEventTypes::Exited);
+    EXPECT_TRUE(departure.ActiveSelf());
+    EXPECT_EQ(departure.GetTransform().GetParent()->GetPosition(), engine::Vector3(-4, 0, 0));
+    EXPECT_EQ(departure.GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetColor("_BaseColor"), engine::Color::Black());
+
+    engine::GameObject& arriving = engine::CreateObject("Arriving");
+    arriving.GetTransform().SetPosition({9, 0, 0});
+    Kestrane::Actors::Heroes::HeroFinder::SetHero(&arriving.AddComponent<StandInHero>());
+    CameraRig({0, 1, 0});
+    h.Step();  // the cut
+    EXPECT_TRUE(smoke.Particles->IsPlaying());
+    h.StepSeconds(1.05f);
+    EXPECT_FALSE(departure.ActiveSelf());
+    EXPECT_TRUE(arrival.ActiveSelf());
+    EXPECT_EQ(arrival.GetTransform().GetParent()->GetPosition(), engine::Vector3(9, 0, 0));
+    h.StepSeconds(2.0f);  // 3.05 s
+    EXPECT_FALSE(smoke.Particles->IsPlaying());
+    EXPECT_TRUE(arrival.ActiveSelf());
+    h.StepSeconds(0.75f);  // 3.8 s
+    EXPECT_FALSE(arrival.ActiveSelf());
 }
