@@ -15,6 +15,7 @@
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <string>
 #include <vector>
@@ -52,13 +53,17 @@ TEST(Png, RoundTripKeepsEveryPixelAndTheBottomRowAtZero) {
 TEST(Png, FileRowsAreTopDown) {
     // libpng's own reader sees the texture's top row first.
     Texture2D tex(1, 2);
-    tex.SetPixel32(0, 0, Color32(10, 0, 0, 255));  // bottom
-    tex.SetPixel32(0, 1, Color32(200, 0, 0, 255)); // top
-    std::vector<uint8_t> bytes = tex.EncodeToPNG();
-    Texture2D back;
-    back.LoadImage(bytes);
-    EXPECT_EQ(back.GetPixel32(0, 1).r, 200);
-    EXPECT_EQ(back.GetPixel32(0, 0).r, 10);
+    tex.SetPixel32(0, 0, Color32(10, 0, 0, 255));   // bottom
+    tex.SetPixel32(0, 1, Color32(200, 0, 0, 255));  // top
+    const std::vector<uint8_t> bytes = tex.EncodeToPNG();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> raw(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, raw.data(), 0, nullptr));
+    EXPECT_EQ(raw[0], 200);
+    EXPECT_EQ(raw[4], 10);
 }
 
 TEST(Png, BadBytesThrowAndLeaveTheTextureAlone) {
@@ -258,4 +263,30 @@ TEST(RenderPipeline, FirstCallbackAddedFromInsideAnotherSystemsStepIsSafe) {
     });
     h.Step(3);
     EXPECT_GE(calls, 2);
+}
+
+TEST(Png, GreyscaleFilesDecodeToOpaqueGrey) {
+    // A 2 x 1 8-bit greyscale file written by libpng itself: dark left, white right.
+    const uint8_t grey[2] = {40, 255};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2;
+    image.height = 1;
+    image.format = PNG_FORMAT_GRAY;
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, grey, 0, nullptr));
+    std::vector<uint8_t> bytes(size);
+    ASSERT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, grey, 0, nullptr));
+    EXPECT_EQ(bytes[25], 0);  // colour type in the header: greyscale
+
+    Texture2D tex(2, 2);
+    tex.LoadImage(bytes);
+    ASSERT_EQ(tex.Width(), 2);
+    ASSERT_EQ(tex.Height(), 1);
+    const Color32 dark = tex.GetPixel32(0, 0);
+    EXPECT_EQ(dark.r, dark.g);
+    EXPECT_EQ(dark.g, dark.b);
+    EXPECT_EQ(dark.a, 255);
+    EXPECT_LT(dark.r, 128);
+    EXPECT_EQ(tex.GetPixel32(1, 0), Color32(255, 255, 255, 255));
 }
