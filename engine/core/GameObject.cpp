@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/Collision.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -61,14 +62,39 @@ void GameObject::ForSelfAndDescendants(bool includeInactive,
     Walker{includeInactive, visit}.Walk(*m_transform);
 }
 
+namespace {
+// The lifecycle notifications a message can stand for; they reach the components' own steps.
+bool DeliverLifecycle(Component& c, std::string_view name, const std::any& argument) {
+    if (name.starts_with("OnContact")) {
+        const auto* collision = std::any_cast<Collision>(&argument);
+        if (collision == nullptr) return false;
+        if (name == "OnContactBegin") c.OnContactBegin(*collision);
+        else if (name == "OnContactStay") c.OnContactStay(*collision);
+        else if (name == "OnContactEnd") c.OnContactEnd(*collision);
+        else return false;
+        return true;
+    }
+    if (name.starts_with("OnZone")) {
+        Collider* const* other = std::any_cast<Collider*>(&argument);
+        if (other == nullptr || *other == nullptr) return false;
+        if (name == "OnZoneEnter") c.OnZoneEnter(**other);
+        else if (name == "OnZoneStay") c.OnZoneStay(**other);
+        else if (name == "OnZoneExit") c.OnZoneExit(**other);
+        else return false;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 void GameObject::SendMessage(std::string_view name, const std::any& argument) {
     std::vector<Handle<Component>> targets;
-    for (const auto& c : m_components) {
-        if (c->HandlesMessage(name)) targets.emplace_back(c.get());
-    }
+    for (const auto& c : m_components) targets.emplace_back(c.get());
     for (const auto& target : targets) {
         Component* c = target.Get();
         if (c == nullptr) continue;
+        World::Guard("SendMessage", [&] { DeliverLifecycle(*c, name, argument); });
+        if (!c->HandlesMessage(name)) continue;
         for (const auto& [messageName, handler] : c->m_messages) {
             if (messageName == name) {
                 auto call = handler;

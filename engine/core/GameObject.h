@@ -69,7 +69,9 @@ public:
     [[nodiscard]] size_t ComponentCount() const noexcept { return m_components.size(); }
 
     // Calls every handler registered under `name` by this object's components; none handling
-    // it is not an error.
+    // it is not an error. The contact and zone step names ("OnContactBegin" with an
+    // engine::Collision, "OnZoneEnter" with an engine::Collider*, ...) also reach the
+    // components' own steps.
     void SendMessage(std::string_view name, const std::any& argument = {});
 
 private:

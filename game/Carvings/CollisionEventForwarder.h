@@ -1,7 +1,8 @@
 #pragma once
 // Sits on a capture-rig collider proxy and passes each contact and zone notification of the
 // proxy's collider on to its parent (the object whose collider the proxy copies) as the named
-// notification of the same step. Receivers register with ListenMessage:
+// notification of the same step. Receivers get it in their own contact and zone steps, or
+// register with ListenMessage:
 //   "OnContactBegin", "OnContactStay", "OnContactEnd": the argument holds an engine::Collision;
 //   "OnZoneEnter", "OnZoneStay", "OnZoneExit": the argument holds an engine::Collider* (the other
 //   collider, valid during the call).

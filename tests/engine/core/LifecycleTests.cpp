@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +214,20 @@ TEST_F(Lifecycle, ComponentLookupInChildrenParentsAndByInterface) {
     EXPECT_EQ(thing.TypeName(), "Thing");
     EXPECT_TRUE(thing.IsScripted());
     EXPECT_FALSE(leaf.GetTransform().IsScripted());
+}
+
+TEST_F(Lifecycle, ContactAndZoneMessagesReachTheComponentsOwnSteps) {
+    struct Zone : Behaviour {
+        std::vector<std::string> Heard;
+        void OnZoneEnter(Collider& other) override { Heard.push_back("enter:" + other.GetGameObject().GetName()); }
+        void OnZoneExit(Collider& other) override { Heard.push_back("exit:" + other.GetGameObject().GetName()); }
+    };
+    auto& target = CreateObject("target");
+    auto& zone = target.AddComponent<Zone>();
+    auto& ball = CreateObject("ball");
+    Collider* collider = &ball.AddComponent<BoxCollider>();
+    target.SendMessage("OnZoneEnter", collider);
+    target.SendMessage("OnZoneExit", collider);
+    target.SendMessage("OnZoneEnter", 42); // wrong argument: nothing happens
+    EXPECT_EQ(zone.Heard, (std::vector<std::string>{"enter:ball", "exit:ball"}));
 }
