@@ -183,6 +183,19 @@ TEST_F(CameraTimeline, SpareCameraIsPlacedWithItsScaleReplayedAndLeavesAfterComp
     SpareCameraForTransitions::PositionSpareCameraAt(*target);
 }
 
+TEST_F(CameraTimeline, AnAnnouncedCameraCopiedFromATemplateAnnouncesItsOwnCuts) {
+    auto& templ = engine::World::Current().CreateTemplate("Main Camera");
+    templ.AddComponent<engine::CameraBrain>();
+    templ.AddComponent<CameraAnnouncer>();
+    templ.AddComponent<SpareCameraForTransitions>();
+    auto& copy = engine::World::Current().Instantiate(templ);
+    EXPECT_EQ(CameraAnnouncer::Brain(), copy.GetComponent<engine::CameraBrain>());
+    EXPECT_EQ(SpareCameraForTransitions::Instance(), copy.GetComponent<SpareCameraForTransitions>());
+    MakeVirtualCamera("First", 10);
+    h.Step();
+    EXPECT_EQ(Events(), std::vector<CameraEventTypes>{CameraEventTypes::TransitionBegan});
+}
+
 TEST_F(CameraTimeline, ATransitionTimeChangeIsReadAtTheNextSeriesStart) {
     Kestrane::Sections::SectionTransitions::TransitionTime(6.0f);
     EXPECT_FLOAT_EQ(CameraAnnouncer::TransitionTime(), 6.0f);

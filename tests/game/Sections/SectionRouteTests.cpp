@@ -7,6 +7,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/Actors/IActorController.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "game/Cameras/CameraAnnouncer.h"
 #include "game/Cameras/SpareCameraForTransitions.h"
 #include "game/Physics2D3D/SceneRoot.h"
 #include "game/Sections/HeroEntrancer.h"
@@ -54,6 +57,8 @@ void BuildSectionScene(const char* heroName) {
         root.AddComponent<Kestrane::Physics2D3D::SceneRoot>();
         auto& hero = engine::CreateObject(heroName, &root.GetTransform());
         hero.AddComponent<TestActor>();
+        auto& vcam = engine::CreateObject("Section camera", &root.GetTransform()).AddComponent<engine::VirtualCamera>();
+        vcam.Follow = &hero.GetTransform();
         auto& entrancerObj = engine::CreateObject("Entrancer", &root.GetTransform());
         auto& e0 = engine::CreateObject("Entrance0", &entrancerObj.GetTransform());
         e0.GetTransform().SetLocalPosition({1, 0, 0});
@@ -353,6 +358,41 @@ TEST_F(SectionRoute, SwitchOffUnbindsAndForgetsTheSectionName) {
     EXPECT_EQ(SectionActivator::LastFocusedSectionName(), "Never Focused");
     Exit(ExitDestinations::ZeroDefault);
     EXPECT_EQ(activator->FocusedSections(), std::vector<Section*>{chase});
+}
+
+TEST_F(SectionRoute, EachArrivingSectionCameraRestartsTheTransitionTimeline) {
+    int began = 0;
+    EventBinder::Bind(Quintaro::SimpleEvents::CameraEventTypes::TransitionBegan, HandlerId::Named(this, "began"),
+                      [&] { ++began; });
+    auto& real = engine::CreateObject("Main Camera");
+    auto& brain = real.AddComponent<engine::CameraBrain>();
+    real.AddComponent<Kestrane::Cameras::CameraAnnouncer>();
+    StartAndLoad(*chase);
+    h.Step();
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(brain.ActiveVirtualCamera()->GetGameObject().GetScene().BuildIndex(), CHASE);
+    Exit(ExitDestinations::ZeroDefault);
+    ASSERT_TRUE(h.StepUntil([&] { return loaded == 2; }, 60));
+    h.Step();
+    EXPECT_EQ(began, 2);
+    EXPECT_EQ(brain.ActiveVirtualCamera()->GetGameObject().GetScene().BuildIndex(), MINIBOSS);
+    EXPECT_TRUE(brain.IsBlending()) << "blends over the transition time";
+}
+
+TEST(SectionPlaceholder, ACopyFromATemplateStartsUnfocusedWithTheSameSettings) {
+    engine::testing::Harness h;
+    auto& templ = engine::World::Current().CreateTemplate("Placeholder");
+    templ.AddComponent<engine::DecalProjector>();
+    auto& s = templ.AddComponent<Section>();
+    s.Assets = std::make_shared<SectionAssetsSO>();
+    s.Assets->SceneIndex = SceneIndexes::ZodiacWheel;
+    auto& copy = engine::World::Current().Instantiate(templ);
+    auto* c = copy.GetComponent<Section>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->SceneForSection(), SceneIndexes::ZodiacWheel);
+    EXPECT_FALSE(c->IsFocused());
+    EXPECT_EQ(c->GetLoaderUnloader(), nullptr);
+    EXPECT_EQ(c->Decal(), copy.GetComponent<engine::DecalProjector>());
 }
 
 TEST(SectionPlaceholder, SectionNameIsTheTrimmedTitleBeforeTheFirstDash) {
