@@ -3,6 +3,9 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "game/Interactions/ButtonPressListener.h"
+#include "game/Interactions/SceneLoadButton.h"
 #include "game/Actors/Heroes/HeroFinder.h"
 #include "game/Mechanics/Manners/DeitiesExtensions.h"
 #include "game/Mechanics/Manners/DeityButton.h"
@@ -335,4 +338,49 @@ TEST(MannersPanel, IsAFocusBlurThatNamesItselfAPanel) {
     EXPECT_TRUE(panel.IsFocused());
     panel.Blur();
     EXPECT_FALSE(panel.IsFocused());
+}
+
+TEST(DeityButton, AClickOnTheStrongerFigureMovesTheHeroOn) {
+    engine::testing::Harness h;
+    auto& cam = engine::CreateObject("camera");
+    cam.SetTag(engine::Camera::MAIN_CAMERA_TAG);
+    cam.AddComponent<engine::Camera>();
+    auto& submit = engine::CreateObject("submit").AddComponent<Kestrane::Interactions::SceneLoadButton>();
+    auto& listener = engine::CreateObject("listener").AddComponent<Kestrane::Interactions::ButtonPressListener>();
+    listener.SubmitButtonHandler = &submit;
+    listener.layerMask = 1 << 3;
+
+    // A figure with a collider on the button layer, shown 10 units in front of the camera.
+    engine::GameObject& isis = engine::CreateTemplate("Isis");
+    isis.SetLayer(3);
+    isis.AddComponent<engine::BoxCollider>();
+    isis.AddComponent<DeityButton>().PositionInPanel = DeityButton::DeityPosition::UpperGod;
+    engine::GameObject& sobek = engine::CreateTemplate("Sobek");
+
+    engine::GameObject& panelObject = engine::CreateObject("Panel");
+    panelObject.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    auto& panel = panelObject.AddComponent<MannersPanel>();
+    panel.LovePrefab = &isis;
+    panel.CrocPrefab = &sobek;
+    panel.PharaohOffering = &engine::CreateTemplate("Offering");
+    panel.UpperGodSpawn = &engine::CreateObject("Upper", &panelObject.GetTransform()).GetTransform();
+    panel.LowerGodSpawn = &engine::CreateObject("Lower", &panelObject.GetTransform()).GetTransform();
+    panel.LowerGodSpawn->SetLocalPosition({0.0f, -5.0f, 0.0f});
+    panel.PharaohSpawn = &engine::CreateObject("Pharaoh", &panelObject.GetTransform()).GetTransform();
+    panel.HeroMover = &engine::CreateObject("Mover", &panelObject.GetTransform()).AddComponent<Kestrane::Mechanics::Zones::TeleportZone>();
+    engine::GameObject& next = engine::CreateObject("NextSpot");
+    next.GetTransform().SetPosition({7.0f, 0.0f, 0.0f});
+    panel.NextPanelHeroDestination = &next.GetTransform();
+    panel.Config = PanelConfig::FromConfig(D::Love_Isis, D::Croc_Sobek);
+    panel.DrawThePanel();
+
+    auto& hero = engine::CreateObject("Hero").AddComponent<RecordingActor>();
+    HeroFinder::SetHero(&hero);
+    h.Step();
+    h.Input().SetMousePosition({960.0f, 540.0f});
+    h.Input().SetMouseButton(0, true);
+    h.Step(2);
+    ASSERT_EQ(hero.Moves, 1);
+    EXPECT_TRUE(engine::Vector3::Approximately(hero.MovedTo, {7.0f, 0.0f, 0.0f}, 1e-5f));
+    EXPECT_EQ(hero.Deaths, 0);
 }
