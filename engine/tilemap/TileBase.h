@@ -1,6 +1,8 @@
 #pragma once
 // A tile asset: what a tilemap cell holds. Game tiles derive from it and may implement game
 // interfaces; tilemaps share tiles by std::shared_ptr, so one asset can paint many cells.
+#include "engine/core/EnumNames.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,3 +20,6 @@ public:
 };
 
 } // namespace engine
+
+ENGINE_ENUM_NAMES(engine::TileColliderType, "TileColliderType", {engine::TileColliderType::None, "None"},
+                  {engine::TileColliderType::Sprite, "Sprite"}, {engine::TileColliderType::Grid, "Grid"})

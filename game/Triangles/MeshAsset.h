@@ -1,6 +1,8 @@
 #pragma once
 // The saved form of a mesh: a JSON file {"name", "vertices": [[x,y,z]..], "triangles": [..],
 // "normals": [[x,y,z]..], "uv": [[u,v]..]} that the authoring tools write and the game reads.
+// Include it wherever a mesh goes through BuildSafeEditorTools::SaveOverExistingAsset, so that
+// every instantiation of that template sees the same saved form.
 #include "engine/render/Mesh.h"
 
 #include <nlohmann/json.hpp>
