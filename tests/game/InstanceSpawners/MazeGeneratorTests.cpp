@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 using namespace Kestrane::InstanceSpawners;
 using Kestrane::Mosaics::ObstacleTilePoolSO;
@@ -192,14 +193,16 @@ TEST_F(MazeFixture, PlaceholderSwapTouchesObstacleTilesOnly) {
     EXPECT_EQ(map.GetTile({3, 20, 0}), plain);
 
     pool->PlaceholderGlyph = nullptr;
-    for (auto action : {&MazeGenerator::ConvertObstacleTilesToPlaceholder, &MazeGenerator::ReplacePlaceholderTiles}) {
+    auto expectRefused = [](const std::function<void()>& action) {
         try {
-            (maze.*action)();
-            FAIL();
+            action();
+            ADD_FAILURE() << "no error";
         } catch (const engine::MissingReferenceException& e) {
             EXPECT_STREQ(e.what(), "TilePool needs a PlaceholderGlyph");
         }
-    }
+    };
+    expectRefused([&] { maze.ConvertObstacleTilesToPlaceholder(); });
+    expectRefused([&] { maze.ReplacePlaceholderTiles(); });
 }
 
 TEST(MazeGenerator, DirectionsAreAShuffleOfThreeDraws) {
