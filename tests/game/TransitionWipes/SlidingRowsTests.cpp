@@ -146,3 +146,22 @@ TEST(SlidingRows, InstantPlacementAlternatesSides) {
     EXPECT_EQ(rig.X(2), 0.0f);
     EXPECT_TRUE(rig.Active(1));
 }
+
+TEST(SlidingRows, ACopyFromATemplateSlidesItsOwnRows) {
+    engine::testing::Harness h;
+    engine::World& world = engine::World::Current();
+    engine::GameObject& templ = world.CreateTemplate("WipeTemplate");
+    engine::GameObject& row = world.CreateTemplate("Row", &templ.GetTransform());
+    templ.AddComponent<engine::AudioSource>().PlayOnAwake = false;
+    templ.AddComponent<SlidingRows>().Rows.emplace_back(&row.GetTransform());
+
+    engine::GameObject& copy = world.Instantiate(templ);
+    auto* wipe = copy.GetComponent<SlidingRows>();
+    ASSERT_NE(wipe, nullptr);
+    ASSERT_EQ(wipe->Rows.size(), 1u);
+    EXPECT_NE(wipe->Rows[0].Get(), &row.GetTransform());
+    EXPECT_EQ(wipe->Rows[0].Get(), &copy.GetTransform().GetChild(0));
+    h.StepSeconds(1.2f);
+    EXPECT_FALSE(wipe->Rows[0]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(row.ActiveSelf());
+}
