@@ -17,6 +17,12 @@ public:
     engine::Handle<engine::GameObject> darkObject;
     bool isCurrentlyDark = true;
 
+    LightZone() = default;
+    // A copy is counted from its own first frame, whatever the original's state.
+    LightZone(const LightZone& other)
+        : _ActorTriggerZone(other), lightObject(other.lightObject), darkObject(other.darkObject),
+          isCurrentlyDark(other.isCurrentlyDark) {}
+
     [[nodiscard]] static int DarkCount();
     static void SetDarkCount(int count);
     [[nodiscard]] static int LitCount();

@@ -68,10 +68,13 @@ TEST(LightZone, CountsFollowStartedZonesAndTheirState) {
 
 TEST(LightZone, AZoneGoneBeforeItsFirstFrameLeavesTheCountsAlone) {
     LightScene s;
-    s.Lamp({});
+    LightZone& started = s.Lamp({});
     s.h.Step();
     LightZone& late = s.Lamp({10.0f, 0.0f, 0.0f});
     engine::DestroyImmediate(late.GetGameObject());
+    // A copy of a started zone is not counted until its own first frame either.
+    engine::GameObject& copy = engine::Instantiate(started.GetGameObject());
+    engine::DestroyImmediate(copy);
     s.h.Step();
     EXPECT_EQ(LightZone::DarkCount(), 1);
     EXPECT_EQ(LightZone::LitCount(), 0);
