@@ -41,6 +41,7 @@ public:
     // Every switched-on virtual camera of the current world, in switch-on order.
     [[nodiscard]] static std::vector<VirtualCameraBase*> AllSwitchedOn();
 
+    // Register and unregister the camera; a derived camera that overrides them calls these.
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
