@@ -1,0 +1,20 @@
+#pragma once
+// Fixed pieces of the generated test fixture.
+#include <string>
+
+namespace Quintaro::HierarchyAnalyzer {
+
+class CodeSnippets {
+public:
+    static constexpr const char* INDENT = "\t";
+    static constexpr const char* NEWLINE = "\n";
+
+    [[nodiscard]] static std::string UnitTest_TopOfOuterTemplate(const std::string& testClassPrefix);
+    [[nodiscard]] static std::string EngineTest_TopOfMethod(const std::string& attribute, const std::string& methodName);
+    [[nodiscard]] static std::string EngineTest_TopOfMethod(const std::string& attribute);
+    [[nodiscard]] static std::string EmptyEngineTest(const std::string& testName);
+    [[nodiscard]] static std::string EngineTest_BottomOfMethod();
+    [[nodiscard]] static std::string UnitTest_BottomOfOuterTemplate();
+};
+
+} // namespace Quintaro::HierarchyAnalyzer

@@ -1,0 +1,18 @@
+#pragma once
+// A component of an analysed object: its short type name and whether it is a game script.
+#include "library/Runtime/HierarchyAnalyzer/Nodes/HierarchyNode.h"
+
+namespace Quintaro::HierarchyAnalyzer {
+
+class ComponentNode : public HierarchyNode {
+public:
+    bool IsScriptComponent = false;
+
+    // The base test, then the same script flag; an object node as `other` throws std::bad_cast.
+    [[nodiscard]] bool Equals(const HierarchyNode& other) const override {
+        return HierarchyNode::Equals(other) &&
+               dynamic_cast<const ComponentNode&>(other).IsScriptComponent == IsScriptComponent;
+    }
+};
+
+} // namespace Quintaro::HierarchyAnalyzer
