@@ -1,0 +1,57 @@
+#include "game/HierarchyBuilders/HierarchyToolActions.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Files.h"
+#include "engine/core/Transform.h"
+#include "game/HierarchyBuilders/GlyphCaptureRigBuilder.h"
+#include "game/HierarchyBuilders/GooPileBuilder.h"
+#include "game/HierarchyBuilders/HeroBuilder.h"
+#include "game/HierarchyBuilders/SectionSceneBuilder.h"
+#include "library/Runtime/HierarchyAnalyzer/AnalyzerComponent.h"
+
+namespace Kestrane::HierarchyBuilders {
+
+using Quintaro::HierarchyBuilders::AbstractHierarchyBuilder;
+
+std::vector<std::string> HierarchyToolActions::BuilderNames() {
+    return {"Hero", "SectionScene", "GooPile", "GlyphCaptureRig"};
+}
+
+AbstractHierarchyBuilder& HierarchyToolActions::AddBuilder(engine::GameObject& holder, const std::string& name) {
+    if (name == "Hero") return holder.AddComponent<HeroBuilder>();
+    if (name == "SectionScene") return holder.AddComponent<SectionSceneBuilder>();
+    if (name == "GooPile") return holder.AddComponent<GooPileBuilder>();
+    if (name == "GlyphCaptureRig") return holder.AddComponent<Quintaro::HierarchyBuilders::GlyphCaptureRigBuilder>();
+    throw engine::ArgumentException("unknown builder \"" + name + "\" (Hero, SectionScene, GooPile, GlyphCaptureRig)");
+}
+
+engine::GameObject* HierarchyToolActions::LastBuiltRoot(const AbstractHierarchyBuilder& builder) {
+    const engine::Transform& t = builder.GetTransform();
+    if (t.ChildCount() == 0) return nullptr;
+    return &t.GetChild(t.ChildCount() - 1).GetGameObject();
+}
+
+std::string HierarchyToolActions::DescribeValidation(const AbstractHierarchyBuilder& builder) {
+    if (builder.ValidationErrors.empty()) return "nothing missing\n";
+    std::string text;
+    for (const auto& node : builder.ValidationErrors) text += "missing " + node->ToString() + "\n";
+    return text;
+}
+
+std::string HierarchyToolActions::WriteAnalyzerOutput(engine::GameObject& root,
+                                                      Quintaro::HierarchyAnalyzer::FormatterTypes style,
+                                                      const std::string& notes, const std::string& path) {
+    using Quintaro::HierarchyAnalyzer::AnalyzerComponent;
+    AnalyzerComponent* analyzer = root.GetComponent<AnalyzerComponent>();
+    if (analyzer == nullptr) analyzer = &root.AddComponent<AnalyzerComponent>();
+    analyzer->OutputStyle = style;
+    analyzer->NotesToInclude = notes;
+    analyzer->CreateOutput();
+    std::string error;
+    if (!engine::Files::WriteAllTextAtomic(path, analyzer->Output, error)) {
+        throw engine::InvalidOperationException("cannot write " + path + ": " + error);
+    }
+    return analyzer->Output;
+}
+
+} // namespace Kestrane::HierarchyBuilders
