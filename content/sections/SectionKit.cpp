@@ -1,0 +1,92 @@
+#include "content/sections/SectionKit.h"
+
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Kestrane::Content::Sections {
+
+std::shared_ptr<engine::Mesh> CubeMesh() {
+    static const std::shared_ptr<engine::Mesh> cube = [] {
+        auto m = std::make_shared<engine::Mesh>();
+        m->name = "SectionCube";
+        // Four vertices per face so each face keeps its own normal.
+        const engine::Vector3 n[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+        for (const engine::Vector3& normal : n) {
+            // Two axes spanning the face, ordered so the triangles wind the same way for each.
+            const engine::Vector3 u = std::abs(normal.y) > 0.5f ? engine::Vector3{1, 0, 0} : engine::Vector3{0, 1, 0};
+            const engine::Vector3 v = engine::Vector3::Cross(normal, u);
+            const int base = static_cast<int>(m->vertices.size());
+            const engine::Vector3 c = normal * 0.5f;
+            m->vertices.push_back(c - u * 0.5f - v * 0.5f);
+            m->vertices.push_back(c + u * 0.5f - v * 0.5f);
+            m->vertices.push_back(c + u * 0.5f + v * 0.5f);
+            m->vertices.push_back(c - u * 0.5f + v * 0.5f);
+            for (int i = 0; i < 4; ++i) m->normals.push_back(normal);
+            m->uv.insert(m->uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+            m->triangles.insert(m->triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        }
+        m->Validate();
+        return m;
+    }();
+    return cube;
+}
+
+std::shared_ptr<engine::Material> Colour(const engine::Color& c) {
+    auto m = std::make_shared<engine::Material>("Section/Flat");
+    m->SetColor(engine::Material::MAIN_COLOR, c);
+    return m;
+}
+
+engine::GameObject& MakeRoot(const std::string& sectionName) {
+    engine::GameObject& root = engine::CreateObject(sectionName);
+    root.AddComponent<Physics2D3D::SceneRoot>();
+    return root;
+}
+
+void AddLook(engine::GameObject& o, const engine::Vector3& size, const engine::Color& colour) {
+    engine::GameObject& look = engine::CreateObject(o.GetName() + "Look", &o.GetTransform());
+    look.GetTransform().SetLocalScale(size);
+    look.AddComponent<engine::MeshFilter>().SharedMesh = CubeMesh();
+    look.AddComponent<engine::MeshRenderer>().SetSharedMaterial(Colour(colour));
+}
+
+engine::GameObject& Block(engine::Transform& parent, const std::string& name, const engine::Vector3& at,
+                          const engine::Vector3& size, const engine::Color& colour, bool solid) {
+    engine::GameObject& o = engine::CreateObject(name, &parent);
+    o.GetTransform().SetLocalPosition(at);
+    if (solid) o.AddComponent<engine::BoxCollider>().SetSize(size);
+    AddLook(o, size, colour);
+    return o;
+}
+
+Mechanics::Zones::ExitZone& Exit(engine::Transform& parent, const engine::Vector3& at, const engine::Vector3& size,
+                                 Kestrane::Sections::ExitDestinations id) {
+    auto& exit = ZoneBox<Mechanics::Zones::ExitZone>(parent, "Exit", at, size, {0.2f, 1.0f, 0.4f, 0.5f});
+    exit.ExitId = id;
+    return exit;
+}
+
+Kestrane::Sections::HeroEntrancer& Entrance(engine::Transform& root, engine::GameObject& hero, const engine::Vector3& at) {
+    engine::GameObject& entrances = engine::CreateObject("Entrances", &root);
+    engine::GameObject& zero = engine::CreateObject("Entrance0", &entrances.GetTransform());
+    zero.GetTransform().SetLocalPosition(at);
+    auto& entrancer = entrances.AddComponent<Kestrane::Sections::HeroEntrancer>();
+    entrancer.HeroInSection = &hero;
+    entrancer.DefaultEntrance = &zero.GetTransform();
+    return entrancer;
+}
+
+void Frame(engine::Transform& parent, float minX, float maxX, float minY, float maxY, const engine::Color& colour,
+           float t) {
+    const float w = maxX - minX;
+    const float h = maxY - minY;
+    const float cx = (minX + maxX) * 0.5f;
+    const float cy = (minY + maxY) * 0.5f;
+    const float depth = 2.0f;
+    Block(parent, "Floor", {cx, minY - t * 0.5f, 0}, {w + 2 * t, t, depth}, colour);
+    Block(parent, "Ceiling", {cx, maxY + t * 0.5f, 0}, {w + 2 * t, t, depth}, colour);
+    Block(parent, "WallLeft", {minX - t * 0.5f, cy, 0}, {t, h, depth}, colour);
+    Block(parent, "WallRight", {maxX + t * 0.5f, cy, 0}, {t, h, depth}, colour);
+}
+
+} // namespace Kestrane::Content::Sections

@@ -1,0 +1,91 @@
+#pragma once
+// Repeated pieces of the section scenes: the single root, coloured boxes, the hero at entrance 0,
+// exit and other trigger zones. Every section lays itself out in the root's unrotated (front)
+// frame: x to the right, y up, z = 0 the play plane.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "game/Mechanics/Zones/ExitZone.h"
+#include "game/Physics2D3D/SceneRoot.h"
+#include "game/Sections/ExitDestinations.h"
+#include "game/Sections/HeroEntrancer.h"
+
+#include <memory>
+#include <string>
+
+namespace Kestrane::Content::Sections {
+
+// The section builders, one per file.
+void BuildLightTheWay();
+void BuildIntroTranslation();
+void BuildScarabChase();
+void BuildScarabMiniboss();
+void BuildVerticalAscending();
+void BuildVerticalFalling();
+void BuildHorizontalFlight();
+void BuildStaircaseServants();
+void BuildZodiacWheel();
+void BuildHathorMadCow();
+void BuildHathorGoddess();
+
+// The unit cube centred on its origin (shared; never modified).
+[[nodiscard]] std::shared_ptr<engine::Mesh> CubeMesh();
+// A flat material of that colour.
+[[nodiscard]] std::shared_ptr<engine::Material> Colour(const engine::Color& c);
+
+// The root object of a section scene, carrying SceneRoot.
+engine::GameObject& MakeRoot(const std::string& sectionName);
+
+// Adds a cube mesh of `size` drawn in `colour` to `o` (on a child, so the object's own scale is
+// left alone).
+void AddLook(engine::GameObject& o, const engine::Vector3& size, const engine::Color& colour);
+
+// A static box at local `at`: drawn, and solid (a plain collider) when `solid`.
+engine::GameObject& Block(engine::Transform& parent, const std::string& name, const engine::Vector3& at,
+                          const engine::Vector3& size, const engine::Color& colour, bool solid = true);
+
+// A trigger box at local `at`, drawn faintly, carrying zone T.
+template <class T>
+T& ZoneBox(engine::Transform& parent, const std::string& name, const engine::Vector3& at,
+           const engine::Vector3& size, const engine::Color& colour) {
+    engine::GameObject& o = engine::CreateObject(name, &parent);
+    o.GetTransform().SetLocalPosition(at);
+    auto& box = o.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    AddLook(o, {size.x, size.y, 0.1f}, colour);
+    return o.AddComponent<T>();
+}
+
+// The section's exit zone.
+Mechanics::Zones::ExitZone& Exit(engine::Transform& parent, const engine::Vector3& at, const engine::Vector3& size,
+                                 Kestrane::Sections::ExitDestinations id = Kestrane::Sections::ExitDestinations::ZeroDefault);
+
+// The hero object: a body with gravity as asked, a small sphere collider and a visible cube.
+// Returns the hero component, added last.
+template <class THero>
+THero& Hero(engine::Transform& root, const engine::Vector3& at, const engine::Color& colour = {1.0f, 0.85f, 0.2f, 1.0f},
+            float radius = 0.4f) {
+    engine::GameObject& o = engine::CreateObject("Hero", &root);
+    o.GetTransform().SetLocalPosition(at);
+    o.AddComponent<engine::Rigidbody>();
+    o.AddComponent<engine::SphereCollider>().SetRadius(radius);
+    AddLook(o, {radius * 2.0f, radius * 2.0f, radius * 2.0f}, colour);
+    return o.AddComponent<THero>();
+}
+
+// The entrancer (object "Entrances") with entrance 0 (child "Entrance0") at local `at`, placing
+// `hero` there when the scene switches on.
+Kestrane::Sections::HeroEntrancer& Entrance(engine::Transform& root, engine::GameObject& hero, const engine::Vector3& at);
+
+// Floor, ceiling and two walls enclosing [minX, maxX] x [minY, maxY].
+void Frame(engine::Transform& parent, float minX, float maxX, float minY, float maxY, const engine::Color& colour,
+           float thickness = 1.0f);
+
+} // namespace Kestrane::Content::Sections
