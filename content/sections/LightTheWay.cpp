@@ -1,16 +1,83 @@
-// The LightTheWay section.
+// LightTheWay: a crawling hero lights four lamps in a dark hall while glyphs rain on it; the exit
+// opens only once every lamp is lit, and a bar along the ceiling shows how many are.
 #include "content/sections/SectionKit.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Heroes/CrawlyHero.h"
+#include "game/Mechanics/FallingGlyph.h"
+#include "game/Mechanics/GlyphSpawner.h"
+#include "game/Mechanics/LightProgress.h"
+#include "game/Mechanics/LightVictoryChecker.h"
+#include "game/Mechanics/Zones/ExtraLifeZone.h"
+#include "game/Mechanics/Zones/LightZone.h"
 
 namespace Kestrane::Content::Sections {
+
+namespace {
+const engine::Color kStone{0.3f, 0.27f, 0.24f, 1.0f};
+const engine::Color kDark{0.15f, 0.15f, 0.2f, 1.0f};
+const engine::Color kLit{1.0f, 0.9f, 0.4f, 1.0f};
+
+void Lamp(engine::Transform& parent, int index, const engine::Vector3& at) {
+    const std::string name = "Lamp" + std::to_string(index);
+    auto& lamp = ZoneBox<Mechanics::Zones::LightZone>(parent, name, at, {1.5f, 1.5f, 2.0f}, {0.5f, 0.5f, 0.5f, 0.3f});
+    engine::GameObject& dark = Block(lamp.GetTransform(), name + "Dark", {}, {0.8f, 0.8f, 0.8f}, kDark, false);
+    engine::GameObject& lit = Block(lamp.GetTransform(), name + "Lit", {}, {1.0f, 1.0f, 1.0f}, kLit, false);
+    lamp.darkObject = &dark;
+    lamp.lightObject = &lit;
+}
+} // namespace
 
 void BuildLightTheWay() {
     engine::GameObject& root = MakeRoot("LightTheWay");
     engine::Transform& r = root.GetTransform();
-    Frame(r, -8.0f, 8.0f, -4.5f, 4.5f, {0.35f, 0.3f, 0.25f, 1.0f});
-    auto& hero = Hero<Actors::Heroes::CrawlyHero>(r, {-6.0f, 0.0f, 0.0f});
-    Entrance(r, hero.GetGameObject(), {-6.0f, 0.0f, 0.0f});
-    Exit(r, {6.5f, 0.0f, 0.0f}, {2.0f, 3.0f, 2.0f}, Kestrane::Sections::ExitDestinations::ZeroDefault);
+    auto& hero = Hero<Actors::Heroes::CrawlyHero>(r, {-10.0f, -4.0f, 0.0f});
+    Entrance(r, hero.GetGameObject(), {-10.0f, -4.0f, 0.0f});
+    Frame(r, -12.0f, 12.0f, -6.0f, 6.0f, kStone);
+    Block(r, "Ledge", {-2.0f, -1.0f, 0.0f}, {6.0f, 0.6f, 2.0f}, kStone);
+    Block(r, "Pillar", {5.0f, 2.0f, 0.0f}, {0.8f, 6.0f, 2.0f}, kStone);
+
+    const engine::Vector3 lamps[] = {{-8.0f, 3.5f, 0.0f}, {-2.0f, 1.0f, 0.0f}, {3.0f, -4.0f, 0.0f}, {8.0f, 4.0f, 0.0f}};
+    for (int i = 0; i < 4; ++i) Lamp(r, i, lamps[i]);
+
+    // The exit shows up only while every lamp is lit.
+    auto& exit = Exit(r, {10.5f, -4.5f, 0.0f}, {2.0f, 2.5f, 2.0f});
+    engine::GameObject& checker = engine::CreateObject("LightChecker", &r);
+    auto& victory = checker.AddComponent<Mechanics::LightVictoryChecker>();
+    victory.VictoryZone = &exit.GetGameObject();
+    victory.CheckSeconds = 0.5f;
+
+    // Progress: the lit bar grows over the dim one along the ceiling.
+    engine::GameObject& progress = engine::CreateObject("LightProgress", &r);
+    progress.GetTransform().SetLocalPosition({0.0f, 5.5f, -0.5f});
+    engine::GameObject& total = Block(progress.GetTransform(), "Total", {}, {8.0f, 0.3f, 0.2f}, kDark, false);
+    engine::GameObject& lit = engine::CreateObject("Lit", &progress.GetTransform());
+    AddLook(lit, {8.0f, 0.4f, 0.3f}, kLit);
+    auto& bar = progress.AddComponent<Mechanics::LightProgress>();
+    bar.TotalIndicator = &total;
+    bar.LitIndicator = &lit;
+
+    auto& life = ZoneBox<Mechanics::Zones::ExtraLifeZone>(r, "ExtraLife", {-2.0f, 0.3f, 0.0f}, {0.8f, 0.8f, 2.0f},
+                                                           {0.3f, 1.0f, 0.3f, 0.8f});
+    (void)life;
+
+    // Glyph rain over the hero, from high in the hall.
+    engine::GameObject& glyph = Prefab(r, "Glyph");
+    auto& body = glyph.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(true);
+    body.SetMass(0.2f);
+    glyph.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    glyph.AddComponent<engine::SpriteRenderer>();
+    auto& falling = glyph.AddComponent<Mechanics::FallingGlyph>();
+    falling.possibleGlyphs = {SolidSprite({0.9f, 0.8f, 0.5f, 1.0f}), SolidSprite({0.6f, 0.8f, 0.9f, 1.0f})};
+    falling.MaxLifetimeSeconds = 8.0f;
+    AddLook(glyph, {0.5f, 0.5f, 0.5f}, {0.9f, 0.8f, 0.5f, 1.0f});
+    engine::GameObject& rain = engine::CreateObject("GlyphRain", &r);
+    auto& spawner = rain.AddComponent<Mechanics::GlyphSpawner>();
+    spawner.glyphPrefab = &glyph;
+    spawner.playerGO = &hero.GetGameObject();
+    spawner.rainHeight = 5.0f;
+    spawner.initialDelay = 2.0f;
+    spawner.SpawnTimer = 1.5f;
 }
 
 } // namespace Kestrane::Content::Sections

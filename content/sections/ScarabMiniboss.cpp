@@ -1,16 +1,48 @@
-// The ScarabMiniboss section.
+// ScarabMiniboss: the great scarab in a pillared arena. It chases the hero, and on a shortening
+// delay shrinks, speeds up and sends out faster beetles until it is too small to live. The
+// pillars pulse on the beat.
 #include "content/sections/SectionKit.h"
-#include "game/Actors/Heroes/CrawlyHero.h"
+#include "game/Actors/Bosses/Scarabaeus.h"
+#include "game/Actors/Enemies/Scarab.h"
+#include "game/Actors/Heroes/BeatCrawlyHero.h"
+#include "library/Runtime/Animators/BounceScaler.h"
 
 namespace Kestrane::Content::Sections {
 
 void BuildScarabMiniboss() {
     engine::GameObject& root = MakeRoot("ScarabMiniboss");
     engine::Transform& r = root.GetTransform();
-    Frame(r, -8.0f, 8.0f, -4.5f, 4.5f, {0.35f, 0.3f, 0.25f, 1.0f});
-    auto& hero = Hero<Actors::Heroes::CrawlyHero>(r, {-6.0f, 0.0f, 0.0f});
-    Entrance(r, hero.GetGameObject(), {-6.0f, 0.0f, 0.0f});
-    Exit(r, {6.5f, 0.0f, 0.0f}, {2.0f, 3.0f, 2.0f}, Kestrane::Sections::ExitDestinations::ZeroDefault);
+    auto& hero = Hero<Actors::Heroes::BeatCrawlyHero>(r, {-10.0f, 0.0f, 0.0f});
+    Entrance(r, hero.GetGameObject(), {-10.0f, 0.0f, 0.0f});
+    Frame(r, -12.0f, 12.0f, -7.0f, 7.0f, {0.32f, 0.26f, 0.2f, 1.0f});
+
+    // Pillars that swell with the beat clock.
+    for (int i = 0; i < 4; ++i) {
+        const float x = -6.0f + 4.0f * static_cast<float>(i);
+        const float y = i % 2 == 0 ? 3.5f : -3.5f;
+        engine::GameObject& pillar = Block(r, "Pillar" + std::to_string(i), {x, y, 0.0f}, {1.2f, 1.2f, 2.0f}, {0.6f, 0.5f, 0.3f, 1.0f});
+        auto& pulse = pillar.AddComponent<Quintaro::Animators::BounceScaler>();
+        pulse.UseMetronome = true;
+        pulse.Amount = {0.15f, 0.15f, 0.0f};
+    }
+
+    // The minion the boss sends out: a small beetle that kills on touch.
+    engine::GameObject& minion = Prefab(r, "Minion");
+    minion.AddComponent<engine::Rigidbody>();
+    minion.AddComponent<engine::SphereCollider>().SetRadius(0.35f);
+    AddLook(minion, {0.7f, 0.7f, 0.7f}, {0.2f, 0.45f, 0.6f, 1.0f});
+    KillZone(minion.GetTransform(), 0.85f);
+    minion.AddComponent<Enemies::Scarab>().SpeedAxes = {2.5f, 2.5f};
+
+    engine::GameObject& spawn = engine::CreateObject("MinionSpawn", &r);
+    spawn.GetTransform().SetLocalPosition({9.0f, 5.0f, 0.0f});
+    auto& boss = Enemy<Bosses::Scarabaeus>(r, "Scarabaeus", {8.0f, 0.0f, 0.0f}, 1.0f, {0.1f, 0.3f, 0.45f, 1.0f});
+    boss.GetTransform().SetLocalScale({3.0f, 3.0f, 3.0f});
+    boss.MinionPrefab = &minion;
+    boss.MinionSpawnPoint = &spawn.GetTransform();
+    boss.SpeedAxes = {1.2f, 1.2f};
+
+    Exit(r, {10.5f, -5.5f, 0.0f}, {2.0f, 2.0f, 2.0f});
 }
 
 } // namespace Kestrane::Content::Sections

@@ -2,6 +2,8 @@
 
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/Mechanics/Zones/DeathZone.h"
 
 namespace Kestrane::Content::Sections {
 
@@ -35,6 +37,31 @@ std::shared_ptr<engine::Material> Colour(const engine::Color& c) {
     auto m = std::make_shared<engine::Material>("Section/Flat");
     m->SetColor(engine::Material::MAIN_COLOR, c);
     return m;
+}
+
+std::shared_ptr<engine::Sprite> SolidSprite(const engine::Color& c) {
+    constexpr int SIDE = 8;
+    auto texture = std::make_shared<engine::Texture2D>(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) texture->SetPixel(x, y, c);
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, SIDE, SIDE}, {0.5f, 0.5f}, SIDE);
+}
+
+engine::GameObject& Prefab(engine::Transform& root, const std::string& name) {
+    engine::GameObject* holder = nullptr;
+    for (int i = 0; i < root.ChildCount(); ++i)
+        if (root.GetChild(i).GetGameObject().GetName() == "Prefabs") holder = &root.GetChild(i).GetGameObject();
+    if (holder == nullptr) holder = &engine::CreateObject("Prefabs", &root);
+    return engine::CreateTemplate(name, &holder->GetTransform());
+}
+
+void KillZone(engine::Transform& parent, float size) {
+    engine::GameObject& o = engine::CreateObject(parent.GetGameObject().GetName() + "Kill", &parent);
+    auto& box = o.AddComponent<engine::BoxCollider>();
+    box.SetSize({size, size, size});
+    box.SetIsTrigger(true);
+    o.AddComponent<Mechanics::Zones::DeathZone>();
 }
 
 engine::GameObject& MakeRoot(const std::string& sectionName) {

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 #include "game/Mechanics/Zones/ExitZone.h"
 #include "game/Physics2D3D/SceneRoot.h"
 #include "game/Sections/ExitDestinations.h"
@@ -38,6 +39,13 @@ void BuildHathorGoddess();
 [[nodiscard]] std::shared_ptr<engine::Mesh> CubeMesh();
 // A flat material of that colour.
 [[nodiscard]] std::shared_ptr<engine::Material> Colour(const engine::Color& c);
+
+// A small sprite of one colour (for components that draw or tint a sprite).
+[[nodiscard]] std::shared_ptr<engine::Sprite> SolidSprite(const engine::Color& c);
+
+// A template (copied by spawners, never live itself) kept under the root's "Prefabs" holder, so
+// it leaves with the scene.
+engine::GameObject& Prefab(engine::Transform& root, const std::string& name);
 
 // The root object of a section scene, carrying SceneRoot.
 engine::GameObject& MakeRoot(const std::string& sectionName);
@@ -67,6 +75,12 @@ T& ZoneBox(engine::Transform& parent, const std::string& name, const engine::Vec
 Mechanics::Zones::ExitZone& Exit(engine::Transform& parent, const engine::Vector3& at, const engine::Vector3& size,
                                  Kestrane::Sections::ExitDestinations id = Kestrane::Sections::ExitDestinations::ZeroDefault);
 
+// A solid body that carries actor T, with a look and a kill zone a little larger than itself (a
+// child trigger, so touching the actor kills the hero).
+template <class T>
+T& Enemy(engine::Transform& parent, const std::string& name, const engine::Vector3& at, float size,
+         const engine::Color& colour);
+
 // The hero object: a body with gravity as asked, a small sphere collider and a visible cube.
 // Returns the hero component, added last.
 template <class THero>
@@ -84,8 +98,23 @@ THero& Hero(engine::Transform& root, const engine::Vector3& at, const engine::Co
 // `hero` there when the scene switches on.
 Kestrane::Sections::HeroEntrancer& Entrance(engine::Transform& root, engine::GameObject& hero, const engine::Vector3& at);
 
+// A DeathZone trigger of `size` centred on `parent`, undrawn.
+void KillZone(engine::Transform& parent, float size);
+
 // Floor, ceiling and two walls enclosing [minX, maxX] x [minY, maxY].
 void Frame(engine::Transform& parent, float minX, float maxX, float minY, float maxY, const engine::Color& colour,
            float thickness = 1.0f);
+
+template <class T>
+T& Enemy(engine::Transform& parent, const std::string& name, const engine::Vector3& at, float size,
+         const engine::Color& colour) {
+    engine::GameObject& o = engine::CreateObject(name, &parent);
+    o.GetTransform().SetLocalPosition(at);
+    o.AddComponent<engine::Rigidbody>();
+    o.AddComponent<engine::SphereCollider>().SetRadius(size * 0.5f);
+    AddLook(o, {size, size, size}, colour);
+    KillZone(o.GetTransform(), size * 1.2f);
+    return o.AddComponent<T>();
+}
 
 } // namespace Kestrane::Content::Sections
