@@ -1,26 +1,27 @@
 #include "content/Content.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "content/Scenes.h"
 #include "engine/scene/Scene.h"
+#include "game/Sections/SceneIndexes.h"
 #include "library/PlatformAssemblies/_PlatformContracts/PlatformHooks.h"
+
+#if __has_include("content/sections/SectionScenes.h")
+#include "content/sections/SectionScenes.h"
+#define KESTRANE_HAS_SECTION_SCENES 1
+#endif
 
 namespace Kestrane::Content {
 
-namespace {
-// Stands in for the title scene until the demo scenes are built.
-class TitlePlaceholder final : public engine::Behaviour {
-public:
-    void OnFirstFrame() override { engine::Log::Info("Title scene ready (placeholder content)."); }
-};
-} // namespace
-
 void RegisterContent() {
+    using Sections::SceneIndexes;
     Quintaro::PlatformAware::RegisterPlatformHooks();
-    engine::SceneManager::RegisterScene(0, "BootScene", [] {
-        auto& title = engine::CreateObject("Title");
-        title.AddComponent<TitlePlaceholder>();
-    });
+    engine::SceneManager::RegisterScene(static_cast<int>(SceneIndexes::BootScene), engine::EnumName(SceneIndexes::BootScene),
+                                        BuildBootScene);
+    engine::SceneManager::RegisterScene(static_cast<int>(SceneIndexes::Torvane), engine::EnumName(SceneIndexes::Torvane),
+                                        BuildTorvane);
+#if KESTRANE_HAS_SECTION_SCENES
+    RegisterSectionScenes();
+#endif
 }
 
 } // namespace Kestrane::Content

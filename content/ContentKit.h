@@ -1,0 +1,58 @@
+#pragma once
+// Repeated pieces of the title and main scenes: drawn boxes, the camera with its screen wipe in
+// front of it, and small content behaviours the scenes need.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "library/Runtime/DideroVezUra/MoodConfig.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Material;
+class Mesh;
+class VirtualCamera;
+} // namespace engine
+
+namespace Kestrane::Sections {
+class Section;
+}
+
+namespace Kestrane::Content {
+
+// The unit cube centred on its origin (shared; never modified).
+[[nodiscard]] std::shared_ptr<engine::Mesh> UnitCube();
+// A flat material of that colour ("_Color" and "_BaseColor").
+[[nodiscard]] std::shared_ptr<engine::Material> FlatColour(const engine::Color& c);
+
+// A drawn box of `size` at local `at` under `parent` (a scene root when parent is null).
+engine::GameObject& DrawnBox(engine::Transform* parent, const std::string& name, const engine::Vector3& at,
+                             const engine::Vector3& size, const engine::Color& colour);
+
+// The scene's camera ("Main Camera", tagged main) at `at` looking along +z, with the sliding-rows
+// wipe just in front of it.
+engine::GameObject& MainCamera(const engine::Vector3& at);
+
+// Puts a mood on when its scene starts (the title's music).
+class PutMoodOnStart : public engine::Behaviour {
+public:
+    Quintaro::DideroVezUra::MoodConfig Mood;
+    void OnFirstFrame() override;
+};
+
+// One section's camera: a child virtual camera that is switched on while the section is focused,
+// framing the hero once that section's scene has been placed on the placeholder. Each change of
+// the focused section is then a camera cut for the brain.
+class SectionCameraRig : public engine::Behaviour {
+public:
+    engine::Handle<Sections::Section> Target;
+    engine::Handle<engine::GameObject> CameraObject;
+
+    void OnFrame() override;
+};
+
+} // namespace Kestrane::Content

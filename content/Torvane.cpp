@@ -1,0 +1,185 @@
+// The main scene: one placeholder per section of the route, laid out along x and turned onto its
+// plane, the activator that runs the route, the real camera with its brain, one virtual camera
+// per section and the spare one, and the overlays on the camera (wipe, text, lives, touch hints).
+#include "content/ContentKit.h"
+#include "content/Route.h"
+#include "content/Scenes.h"
+
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/World.h"
+#include "engine/render/DecalProjector.h"
+#include "engine/render/TextMesh.h"
+#include "game/Cameras/CameraAnnouncer.h"
+#include "game/Cameras/SpareCameraForTransitions.h"
+#include "game/Cheats/PauseSkipOrRestartCheat.h"
+#include "game/Interactions/MobileInputOverlay.h"
+#include "game/Interactions/QuitListener.h"
+#include "game/Mechanics/HeroLifePoints.h"
+#include "game/Physics2D3D/TransformToProjection.h"
+#include "game/Sections/Section.h"
+#include "game/Sections/SectionActivator.h"
+#include "library/Runtime/Cameras/CameraFuglyText.h"
+
+#include <vector>
+
+namespace Kestrane::Content {
+
+namespace {
+using engine::Vector3;
+using Physics2D3D::TransformToProjection;
+using Projection::ProjectionXYZ;
+
+// How far the section cameras stand off the play plane.
+constexpr float CAMERA_DISTANCE = 16.0f;
+
+engine::Quaternion PlaneRotation(ProjectionXYZ plane) {
+    using P = TransformToProjection::Presets;
+    switch (plane) {
+    case ProjectionXYZ::Right_ZplusYplus: return P::right;
+    case ProjectionXYZ::Back_XminusYplus: return P::back;
+    case ProjectionXYZ::Top_XplusZplus: return P::top;
+    case ProjectionXYZ::Left_ZminusYplus: return P::left;
+    case ProjectionXYZ::Bot_XplusZminus: return P::bottom;
+    default: return P::front;
+    }
+}
+
+Sections::Section& Placeholder(const RouteStop& stop, int order) {
+    const std::string scene = engine::EnumName(stop.Scene);
+    engine::GameObject& o = engine::CreateObject(scene + " - Section " + std::to_string(order + 1));
+    const engine::Quaternion rotation = PlaneRotation(stop.Plane);
+    o.GetTransform().SetPositionAndRotation({PLACEHOLDER_SPACING * static_cast<float>(order), 0.0f, 0.0f}, rotation);
+
+    const engine::Color tint{0.25f + 0.05f * static_cast<float>(order % 4), 0.2f, 0.3f + 0.04f * static_cast<float>(order % 3), 1.0f};
+    auto assets = std::make_shared<Sections::SectionAssetsSO>();
+    assets->SceneIndex = stop.Scene;
+    assets->SectionBounds = engine::Bounds(Vector3::Zero(), {20.0f, 12.0f, 4.0f});
+    assets->PreviewDecalMaterial = FlatColour(tint);
+    auto& decal = o.AddComponent<engine::DecalProjector>();
+    decal.SetMaterial(assets->PreviewDecalMaterial);
+    // A backdrop behind the play plane, so each section's place shows before it is loaded.
+    DrawnBox(&o.GetTransform(), "Backdrop", {0.0f, 0.0f, 2.0f}, {20.0f, 12.0f, 0.2f}, tint);
+
+    auto& section = o.AddComponent<Sections::Section>();
+    section.Assets = assets;
+    section.Mood.MainScore = stop.Main;
+    section.Mood.Under = stop.Under;
+    section.Mood.Topper = stop.Topper;
+    section.Mood.RoomShape = stop.Room;
+    return section;
+}
+
+// The section's camera: off the plane on the camera side, looking onto it, framing the hero.
+void SectionCamera(Sections::Section& section) {
+    engine::Transform& placeholder = section.GetTransform();
+    engine::GameObject& rig = engine::CreateObject(section.GetGameObject().GetName() + " Camera Rig");
+    engine::GameObject& cam = engine::CreateObject("Section Camera", &rig.GetTransform());
+    const engine::Quaternion rotation = placeholder.GetRotation();
+    cam.GetTransform().SetPositionAndRotation(placeholder.GetPosition() + rotation * Vector3{0.0f, 0.0f, -CAMERA_DISTANCE}, rotation);
+    cam.AddComponent<engine::VirtualCamera>().Priority = 10;
+    cam.AddComponent<engine::FramingTransposer>().CameraDistance = CAMERA_DISTANCE;
+    cam.SetActive(false);
+    auto& switcher = rig.AddComponent<SectionCameraRig>();
+    switcher.Target = &section;
+    switcher.CameraObject = &cam;
+}
+
+// Where the brain looks while no section camera is live: first at the first section, later at
+// the character that just left a section.
+void SpareCamera(const Sections::Section& first) {
+    engine::GameObject& spare = engine::CreateObject("Spare Camera");
+    const engine::Transform& placeholder = first.GetTransform();
+    spare.GetTransform().SetPositionAndRotation(placeholder.GetPosition(), placeholder.GetRotation());
+    auto& vcam = spare.AddComponent<engine::VirtualCamera>();
+    vcam.Priority = 1;
+    vcam.Follow = &spare.GetTransform();
+    spare.AddComponent<engine::FramingTransposer>().CameraDistance = CAMERA_DISTANCE;
+    spare.AddComponent<Cameras::SpareCameraForTransitions>();
+}
+
+// Twenty small gems along the top of the view.
+void LifeDisplay(engine::Transform& camera) {
+    engine::GameObject& display = engine::CreateObject("Life Display", &camera);
+    display.GetTransform().SetLocalPosition({0.0f, 0.72f, 1.5f});
+    engine::GameObject& gems = engine::CreateObject("Life Gems", &display.GetTransform());
+    std::vector<engine::Handle<engine::Transform>> indicators;
+    for (int i = 0; i < Mechanics::HeroLifePoints::MAX_LIVES; ++i) {
+        engine::GameObject& slot = engine::CreateObject("Life " + std::to_string(i), &gems.GetTransform());
+        slot.GetTransform().SetLocalPosition({-0.95f + 0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        slot.GetTransform().SetLocalScale(Vector3::Zero());
+        DrawnBox(&slot.GetTransform(), "Gem", Vector3::Zero(), {0.04f, 0.04f, 0.01f}, {0.2f, 0.85f, 0.75f, 1.0f});
+        indicators.emplace_back(&slot.GetTransform());
+    }
+    auto& lives = display.AddComponent<Mechanics::HeroLifePoints>();
+    lives.DisplayGeometry = &gems;
+    lives.OnIndicators = std::move(indicators);
+}
+
+// Arrows at the view's edges that hint at the touch controls.
+void TouchOverlay(engine::Transform& camera) {
+    engine::GameObject& overlay = engine::CreateObject("Touch Overlay", &camera);
+    overlay.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.5f});
+    engine::GameObject& visible = engine::CreateObject("Visible Overlay", &overlay.GetTransform());
+    engine::GameObject& top = engine::CreateObject("Top Edge", &visible.GetTransform());
+    top.GetTransform().SetLocalPosition({0.0f, 0.6f, 0.0f});
+    engine::GameObject& left = engine::CreateObject("Left Edge", &visible.GetTransform());
+    left.GetTransform().SetLocalPosition({-1.2f, 0.0f, 0.0f});
+    engine::GameObject& right = engine::CreateObject("Right Edge", &visible.GetTransform());
+    right.GetTransform().SetLocalPosition({1.2f, 0.0f, 0.0f});
+    const engine::Color hint{0.9f, 0.9f, 0.8f, 1.0f};
+    const auto arrow = [&](engine::GameObject& edge, const char* name, Vector3 at) -> engine::GameObject& {
+        return DrawnBox(&edge.GetTransform(), name, at, {0.05f, 0.05f, 0.01f}, hint);
+    };
+    auto& o = overlay.AddComponent<Interactions::MobileInputOverlay>();
+    o.VisibleOverlayRoot = &visible;
+    o.TopEdgeParent = &top.GetTransform();
+    o.LeftEdgeParent = &left.GetTransform();
+    o.RightEdgeParent = &right.GetTransform();
+    o.ArrowU = &arrow(top, "Arrow Up", {0.0f, 0.0f, 0.0f});
+    o.ArrowUL = &arrow(left, "Arrow Up Left", {0.0f, 0.4f, 0.0f});
+    o.ArrowL = &arrow(left, "Arrow Left", {0.0f, 0.0f, 0.0f});
+    o.ArrowDL = &arrow(left, "Arrow Down Left", {0.0f, -0.4f, 0.0f});
+    o.ArrowUR = &arrow(right, "Arrow Up Right", {0.0f, 0.4f, 0.0f});
+    o.ArrowR = &arrow(right, "Arrow Right", {0.0f, 0.0f, 0.0f});
+    o.ArrowDR = &arrow(right, "Arrow Down Right", {0.0f, -0.4f, 0.0f});
+    o.ArrowD = &arrow(top, "Arrow Down", {0.0f, -1.15f, 0.0f});
+    o.JumpU = &arrow(top, "Jump Up", {0.0f, -0.1f, 0.0f});
+    o.JumpUL = &arrow(left, "Jump Up Left", {0.0f, 0.5f, 0.0f});
+    o.JumpUR = &arrow(right, "Jump Up Right", {0.0f, 0.5f, 0.0f});
+    o.MotionUp = &arrow(top, "Motion Up", {0.1f, 0.0f, 0.0f});
+    o.MotionDown = &arrow(top, "Motion Down", {-0.1f, 0.0f, 0.0f});
+    o.MotionRight = &arrow(right, "Motion Right", {0.0f, 0.1f, 0.0f});
+}
+} // namespace
+
+void BuildTorvane() {
+    engine::World::Current().Build([] {
+        std::vector<Sections::Section*> sections;
+        for (size_t i = 0; i < ROUTE.size(); ++i) sections.push_back(&Placeholder(ROUTE[i], static_cast<int>(i)));
+        // Each section's exit 0 leads to the next one's entrance 0; the last one's exit 99
+        // completes the game and needs no destination.
+        for (size_t i = 0; i + 1 < sections.size(); ++i) {
+            sections[i]->Destinations.Section0 = sections[i + 1];
+            sections[i]->Destinations.Entrance0 = Sections::SectionEntrances::ZeroDefault;
+        }
+        for (Sections::Section* s : sections) SectionCamera(*s);
+        SpareCamera(*sections.front());
+
+        engine::GameObject& camera = MainCamera(sections.front()->GetTransform().GetPosition() + Vector3{0.0f, 0.0f, -CAMERA_DISTANCE});
+        camera.AddComponent<engine::CameraBrain>();
+        camera.AddComponent<Cameras::CameraAnnouncer>();
+        engine::GameObject& text = engine::CreateObject("Camera Text", &camera.GetTransform());
+        text.GetTransform().SetLocalPosition({0.0f, 0.0f, 3.0f});
+        text.AddComponent<engine::TextMesh>().CharacterSize = 0.05f;
+        text.AddComponent<Quintaro::Cameras::CameraFuglyText>();
+        LifeDisplay(camera.GetTransform());
+        TouchOverlay(camera.GetTransform());
+
+        engine::CreateObject("Section Activator").AddComponent<Sections::SectionActivator>().InitialSection = sections.front();
+        engine::CreateObject("Quit Listener").AddComponent<Interactions::QuitListener>();
+        engine::CreateObject("Cheats").AddComponent<Cheats::PauseSkipOrRestartCheat>();
+    });
+}
+
+} // namespace Kestrane::Content
