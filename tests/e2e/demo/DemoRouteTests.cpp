@@ -9,7 +9,9 @@
 #include "game/Actors/IActorController.h"
 #include "game/Interactions/TitleScreenStartGame.h"
 #include "game/Mechanics/HeroLifePoints.h"
+#include "game/Mechanics/Zones/LightZone.h"
 #include "game/Sections/Section.h"
+#include "game/Sections/SectionActivator.h"
 #include "game/Sections/SectionDeathCounter.h"
 #include "game/Sections/SectionExitStore.h"
 #include "library/Runtime/Cameras/CameraFuglyText.h"
@@ -55,14 +57,13 @@ TEST_F(DemoRun, TitleShowsThePromptAndWaitsWithoutInput) {
 
 TEST_F(DemoRun, FromTheTitleThroughEverySectionToTheCreditsAndBack) {
     StartFromTitle();
-    EXPECT_EQ(CountActivity("GAME_STARTED"), 1);
     EXPECT_EQ(CountEvent("SceneWipeShouldObscure"), 1);
 
     for (size_t i = 0; i < ROUTE.size(); ++i) {
         const SceneIndexes scene = ROUTE[i].Scene;
         SCOPED_TRACE(engine::EnumName(scene));
         WaitUntilInPlay(scene);
-        EXPECT_EQ(CountActivity(FocusedText(scene)), 1);
+        EXPECT_EQ(Kestrane::Sections::SectionActivator::LastFocusedSectionName(), engine::EnumName(scene));
         EXPECT_EQ(TurnTable::CurrentMain(), ROUTE[i].Main);
         EXPECT_EQ(CountEvent("SceneLoaded"), static_cast<int>(i) + 1);
         EXPECT_EQ(Kestrane::Sections::SectionExitStore::GetEntrance(), Kestrane::Sections::SectionEntrances::ZeroDefault);
@@ -74,6 +75,10 @@ TEST_F(DemoRun, FromTheTitleThroughEverySectionToTheCreditsAndBack) {
             ASSERT_TRUE(h.StepUntil([&] { return CountEvent("Exited") > exitsBefore; }, 90));
             h.Input().SetKey(engine::KeyCode::F8, false);
         } else {
+            if (scene == SceneIndexes::LightTheWay) {
+                LightEveryLamp();
+                EXPECT_TRUE(Kestrane::Mechanics::Zones::LightZone::AllAreLit());
+            }
             MoveHeroIntoExit();
             ASSERT_TRUE(h.StepUntil([&] { return CountEvent("Exited") > exitsBefore; }, 30));
         }
@@ -96,22 +101,33 @@ TEST_F(DemoRun, FromTheTitleThroughEverySectionToTheCreditsAndBack) {
     // Ninety seconds later the quit sequence returns to the title.
     h.SetFrameDelta(0.1f);
     h.StepSeconds(86.0f);
-    EXPECT_EQ(CountActivity("GAME_QUIT"), 0);
-    ASSERT_TRUE(h.StepUntil([&] { return CountActivity("GAME_QUIT") == 1; }, 60));
+    EXPECT_EQ(CountEvent("SceneWipeShouldObscure"), 1) << "no quit before ninety seconds";
+    // The quit sequence covers the screen, then loads the title.
+    ASSERT_TRUE(h.StepUntil([&] { return CountEvent("SceneWipeShouldObscure") == 2; }, 60));
+    EXPECT_EQ(ActiveSceneIndex(), 1);
     ASSERT_TRUE(h.StepUntil([] { return ActiveSceneIndex() == 0; }, 60));
     h.SetFrameDelta(1.0f / 30.0f);
     h.Step(2);
     EXPECT_NE(engine::FindObjectOfType<Kestrane::Interactions::TitleScreenStartGame>(), nullptr);
-    EXPECT_EQ(CountEvent("SceneWipeShouldObscure"), 2);
 
     // The second game starts afresh with the systems that outlived the first.
     StartFromTitle();
     WaitUntilInPlay(SceneIndexes::LightTheWay);
-    EXPECT_EQ(CountActivity(FocusedText(SceneIndexes::LightTheWay)), 2);
     EXPECT_TRUE(TurnTable::IsReady());
 
+    // Every activity has arrived: the starts, each section focused once in route order (then the
+    // first again), the completion and the quit.
     DrainTelemetry();
     const auto activities = Activities();
+    std::vector<std::string> focused;
+    for (const auto& a : activities) {
+        if (a.rfind("Focused ", 0) == 0) focused.push_back(a);
+    }
+    std::vector<std::string> expected;
+    for (const auto& stop : ROUTE) expected.push_back(FocusedText(stop.Scene));
+    expected.push_back(FocusedText(SceneIndexes::LightTheWay));
+    EXPECT_EQ(focused, expected);
+    EXPECT_EQ(std::count(activities.begin(), activities.end(), "GAME_QUIT"), 1);
     EXPECT_EQ(std::count(activities.begin(), activities.end(), "Application Logging started"), 1);
     EXPECT_EQ(std::count(activities.begin(), activities.end(), "GAME_STARTED"), 2);
     EXPECT_TRUE(Contains(activities, "AllCompleted"));
@@ -134,7 +150,6 @@ TEST_F(DemoRun, ADeathRestartsTheSectionOnceAtTheSameEntrance) {
     EXPECT_EQ(CountEvent("SceneLoaded"), loads + 1);
     EXPECT_EQ(CountEvent("SceneUnloaded"), 1);
     EXPECT_EQ(LoadedCopies(SceneIndexes::LightTheWay), 1);
-    EXPECT_EQ(CountActivity(FocusedText(SceneIndexes::LightTheWay)), 2);
     EXPECT_EQ(Kestrane::Sections::SectionExitStore::GetEntrance(), Kestrane::Sections::SectionEntrances::ZeroDefault);
     EXPECT_EQ(Kestrane::Mechanics::HeroLifePoints::CurrentLives(), lives - 1);
     EXPECT_EQ(Kestrane::Sections::SectionDeathCounter::GetDeathsFor("LightTheWay"), 1);
@@ -146,6 +161,7 @@ TEST_F(DemoRun, ADeathRestartsTheSectionOnceAtTheSameEntrance) {
     EXPECT_LT(died, restart);
     EXPECT_LT(restart, unloaded);
     DrainTelemetry();
+    EXPECT_EQ(CountActivity(FocusedText(SceneIndexes::LightTheWay)), 2);
     EXPECT_TRUE(Contains(Activities(), "Died"));
     EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
 }

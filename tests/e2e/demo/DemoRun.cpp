@@ -2,13 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/Actors/Heroes/CrawlyHero.h"
 #include "game/Actors/Heroes/HeroFinder.h"
 #include "game/Mechanics/Zones/ExitZone.h"
-#include "game/Physics2D3D/SceneRoot.h"
-#include "game/Sections/HeroEntrancer.h"
+#include "game/Mechanics/Zones/LightZone.h"
 #include "game/Sections/Section.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "library/Runtime/Telemetry/ActivitySender.h"
@@ -27,39 +23,6 @@ using Quintaro::SimpleEvents::EventBinder;
 using Quintaro::SimpleEvents::HandlerId;
 using Quintaro::SimpleEvents::HeroEventTypes;
 using Quintaro::SimpleEvents::SectionEventTypes;
-
-// Until the section scenes are registered by the content, each stands in as the smallest valid
-// section: a root, a crawling hero at entrance 0 and one exit zone (exit 99 in the last one).
-void RegisterStandInSections() {
-    for (int index = static_cast<int>(SceneIndexes::LightTheWay); index <= static_cast<int>(SceneIndexes::HathorGoddess); ++index) {
-        if (engine::SceneManager::IsRegistered(index)) continue;
-        const auto scene = static_cast<SceneIndexes>(index);
-        engine::SceneManager::RegisterScene(index, engine::EnumName(scene), [scene] {
-            engine::World::Current().Build([scene] {
-                auto& root = engine::CreateObject(engine::EnumName(scene));
-                root.AddComponent<Kestrane::Physics2D3D::SceneRoot>();
-                auto& hero = engine::CreateObject("Hero", &root.GetTransform());
-                hero.AddComponent<engine::Rigidbody>();
-                hero.AddComponent<engine::SphereCollider>().SetRadius(0.4f);
-                hero.AddComponent<Kestrane::Actors::Heroes::CrawlyHero>();
-                auto& entrances = engine::CreateObject("Entrances", &root.GetTransform());
-                auto& entrance = engine::CreateObject("Entrance0", &entrances.GetTransform());
-                entrance.GetTransform().SetLocalPosition({-5.0f, 0.0f, 0.0f});
-                auto& entrancer = entrances.AddComponent<Kestrane::Sections::HeroEntrancer>();
-                entrancer.HeroInSection = &hero;
-                entrancer.DefaultEntrance = &entrance.GetTransform();
-                auto& exit = engine::CreateObject("Exit", &root.GetTransform());
-                exit.GetTransform().SetLocalPosition({6.0f, 0.0f, 0.0f});
-                auto& box = exit.AddComponent<engine::BoxCollider>();
-                box.SetSize({2.0f, 3.0f, 2.0f});
-                box.SetIsTrigger(true);
-                exit.AddComponent<Kestrane::Mechanics::Zones::ExitZone>().ExitId =
-                    scene == SceneIndexes::HathorGoddess ? Kestrane::Sections::ExitDestinations::EntireLevelComplete
-                                                         : Kestrane::Sections::ExitDestinations::ZeroDefault;
-            });
-        });
-    }
-}
 
 template <class E>
 void Record(std::vector<std::string>& into, const void* owner, std::initializer_list<E> values) {
@@ -87,7 +50,6 @@ void DemoRun::SetUp() {
     engine::SceneManager::ClearRegistry();
     engine::StartupHooks::Clear();
     Kestrane::Content::RegisterContent();
-    RegisterStandInSections();
     engine::StartupHooks::RunAll();
     Record(events, this, SECTION_EVENTS);
     Record(events, this, HERO_EVENTS);
@@ -173,19 +135,49 @@ void DemoRun::WaitUntilInPlay(SceneIndexes scene, int maxFrames) {
     ASSERT_TRUE(ok) << "section " << engine::EnumName(scene) << " never came into play";
 }
 
-void DemoRun::MoveHeroIntoExit() {
+namespace {
+// The switched-on zones of type T in the hero's section.
+template <class T>
+std::vector<T*> ZonesInHeroSection() {
+    std::vector<T*> zones;
     engine::Transform* hero = Kestrane::Actors::Heroes::HeroFinder::HeroTransform();
-    ASSERT_NE(hero, nullptr);
-    Kestrane::Mechanics::Zones::ExitZone* exit = nullptr;
-    for (auto* zone : engine::FindObjectsOfType<Kestrane::Mechanics::Zones::ExitZone>()) {
-        if (zone->GetTransform().IsChildOf(hero->Root())) exit = zone;
+    if (hero == nullptr) return zones;
+    for (T* zone : engine::FindObjectsOfType<T>()) {
+        if (zone->IsActiveAndEnabled() && zone->GetTransform().IsChildOf(hero->Root())) zones.push_back(zone);
     }
-    ASSERT_NE(exit, nullptr) << "no exit zone in the hero's section";
-    hero->SetPosition(exit->GetTransform().GetPosition());
+    return zones;
+}
+} // namespace
+
+void DemoRun::MoveHeroIntoExit() {
+    // A section may open its exit only once its goal is met (the lamps of LightTheWay).
+    ASSERT_TRUE(h.StepUntil([] { return !ZonesInHeroSection<Kestrane::Mechanics::Zones::ExitZone>().empty(); }, 90))
+        << "no open exit zone in the hero's section";
+    auto exits = ZonesInHeroSection<Kestrane::Mechanics::Zones::ExitZone>();
+    ASSERT_EQ(exits.size(), 1u) << "one exit zone per section";
+    Kestrane::Actors::Heroes::HeroFinder::HeroTransform()->SetPosition(exits.front()->GetTransform().GetPosition());
+}
+
+void DemoRun::LightEveryLamp() {
+    for (auto* lamp : ZonesInHeroSection<Kestrane::Mechanics::Zones::LightZone>()) {
+        engine::Handle<Kestrane::Mechanics::Zones::LightZone> handle(lamp);
+        Kestrane::Actors::Heroes::HeroFinder::HeroTransform()->SetPosition(lamp->GetTransform().GetPosition());
+        ASSERT_TRUE(h.StepUntil([handle] { return handle.Get() == nullptr || !handle->isCurrentlyDark; }, 30));
+    }
 }
 
 void DemoRun::DrainTelemetry() {
-    ASSERT_TRUE(h.StepUntil([] { return Quintaro::Telemetry::ActivitySender::QueueLength() == 0; }, 20000));
+    // The queue is sent in order: once a marker queued last has arrived, so has all before it
+    // (including the one in flight while the queue looked empty).
+    const std::string marker = "e2e drain " + std::to_string(++m_drains);
+    Quintaro::Telemetry::ActivitySender::SendActivity(marker);
+    const auto arrived = [this, &marker] {
+        for (const auto& put : server.Received()) {
+            if (put.Body.find(marker) != std::string::npos) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(h.StepUntil(arrived, 40000));
 }
 
 } // namespace demo_e2e
