@@ -1,7 +1,7 @@
 // `build-hierarchy`: builds a tree with one of the game's hierarchy builders and reports what
 // the builder's benchmark finds missing in it.
-// `analyze-hierarchy`: builds a tree the same way and writes the analyzer's outline or
-// generated source of it to a file.
+// `analyze-hierarchy`: builds a tree the same way, or loads a root object of a content scene,
+// and writes the analyzer's outline or generated source of it to a file.
 #include "engine/core/EnumNames.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/World.h"
@@ -10,6 +10,7 @@
 #include "library/Runtime/HierarchyAnalyzer/FormatterTypes.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/MindmapFormatter.h"
 #include "library/Runtime/HierarchyAnalyzer/HierarchyAnalyzer.h"
+#include "content/Content.h"
 #include "tools/ToolCommand.h"
 
 #include <iostream>
@@ -29,6 +30,8 @@ struct BuildRequest {
 
 struct AnalyzeRequest {
     std::string Builder;
+    int Scene = -1;
+    std::string Root;
     std::string Style;
     std::string Notes;
     bool NotesTemplate = false;
@@ -70,9 +73,13 @@ const CommandRegistrar kAnalyze{
     "analyze-hierarchy", "Writes the hierarchy analyzer's outline or generated source of a built tree to a file",
     [](CLI::App& sub) -> RunFunction {
         auto request = std::make_shared<AnalyzeRequest>();
-        sub.add_option("builder", request->Builder, "Hero, SectionScene, GooPile or GlyphCaptureRig")
-            ->required()
-            ->check(CLI::IsMember(HierarchyToolActions::BuilderNames()));
+        auto* builderOption = sub.add_option("builder", request->Builder, "Hero, SectionScene, GooPile or GlyphCaptureRig")
+                                  ->check(CLI::IsMember(HierarchyToolActions::BuilderNames()));
+        auto* sceneOption = sub.add_option("--scene", request->Scene, "Analyse a root object of the scene with this build index")
+                                ->check(CLI::NonNegativeNumber)
+                                ->excludes(builderOption);
+        sub.add_option("--root", request->Root, "Name of the scene's root object (needed when it has several)")
+            ->needs(sceneOption);
         sub.add_option("--style", request->Style,
                        "MindmapText, ScriptCode, EngineTestCode, RebuildNodesCode or BuilderValidatorCode")
             ->required();
@@ -86,9 +93,16 @@ const CommandRegistrar kAnalyze{
             }
             std::string notes = request->NotesTemplate ? Analyzer::FormatterTypesExtensions::GetNotesInstructions(style)
                                                        : request->Notes;
-            auto& builder = Build(request->Builder, -1);
-            HierarchyToolActions::WriteAnalyzerOutput(*HierarchyToolActions::LastBuiltRoot(builder), style, notes,
-                                                      request->Out);
+            engine::GameObject* root = nullptr;
+            if (request->Scene >= 0) {
+                Kestrane::Content::RegisterContent();
+                root = &HierarchyToolActions::LoadSceneRoot(request->Scene, request->Root);
+            } else if (!request->Builder.empty()) {
+                root = HierarchyToolActions::LastBuiltRoot(Build(request->Builder, -1));
+            } else {
+                throw engine::ArgumentException("name a builder or a --scene to analyse");
+            }
+            HierarchyToolActions::WriteAnalyzerOutput(*root, style, notes, request->Out);
             std::cout << request->Out << '\n';
             return kExitOk;
         };

@@ -3,6 +3,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Files.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/scene/Scene.h"
 #include "game/HierarchyBuilders/GlyphCaptureRigBuilder.h"
 #include "game/HierarchyBuilders/GooPileBuilder.h"
 #include "game/HierarchyBuilders/HeroBuilder.h"
@@ -36,6 +38,28 @@ std::string HierarchyToolActions::DescribeValidation(const AbstractHierarchyBuil
     std::string text;
     for (const auto& node : builder.ValidationErrors) text += "missing " + node->ToString() + "\n";
     return text;
+}
+
+engine::GameObject& HierarchyToolActions::LoadSceneRoot(int buildIndex, const std::string& rootName) {
+    if (!engine::SceneManager::IsRegistered(buildIndex)) {
+        throw engine::ArgumentException("no scene is registered under build index " + std::to_string(buildIndex));
+    }
+    engine::World& world = engine::World::Current();
+    const uint32_t handle = world.LoadSceneNow(buildIndex);
+    world.SetActiveSceneHandle(handle);
+    const auto roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
+    std::string names;
+    for (engine::GameObject* root : roots) {
+        if (!rootName.empty() && root->GetName() == rootName) return *root;
+        names += (names.empty() ? "\"" : ", \"") + root->GetName() + "\"";
+    }
+    if (rootName.empty() && roots.size() == 1) return *roots.front();
+    const std::string scene = engine::SceneManager::SceneName(buildIndex);
+    if (rootName.empty()) {
+        throw engine::ArgumentException("scene " + scene + " has " + std::to_string(roots.size()) +
+                                        " root objects; name one with --root (" + names + ")");
+    }
+    throw engine::ArgumentException("scene " + scene + " has no root object \"" + rootName + "\" (" + names + ")");
 }
 
 std::string HierarchyToolActions::WriteAnalyzerOutput(engine::GameObject& root,

@@ -20,6 +20,11 @@ public:
     [[nodiscard]] static engine::GameObject* LastBuiltRoot(const Quintaro::HierarchyBuilders::AbstractHierarchyBuilder& builder);
     // One line per missing node ("Label (Level)"), or "nothing missing".
     [[nodiscard]] static std::string DescribeValidation(const Quintaro::HierarchyBuilders::AbstractHierarchyBuilder& builder);
+    // Builds the registered scene at once (components stay without lifecycle in authoring mode)
+    // and returns its root object named `rootName`, or its only root when `rootName` is empty.
+    // Throws ArgumentException for an unregistered scene, a missing root, or several roots and
+    // no name.
+    static engine::GameObject& LoadSceneRoot(int buildIndex, const std::string& rootName);
     // Puts an analyzer component on `root` (unless it has one), generates its output in `style`
     // and writes it to `path`; returns the text. Throws InvalidOperationException when the file
     // cannot be written.

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/Carvings/AlphaToNormalConverter.h"
 #include "game/Carvings/GlyphCaptureRigRoot.h"
@@ -212,6 +213,21 @@ TEST_F(Builders, AnalyzerWritesOutputFileOfBuiltTree) {
                                                            "/proc/no-such-dir/out.txt"),
                  engine::InvalidOperationException);
     EXPECT_THROW(HierarchyToolActions::AddBuilder(builder.GetGameObject(), "Dragon"), engine::ArgumentException);
+}
+
+TEST_F(Builders, SceneRootIsFoundByNameOrAsTheOnlyRoot) {
+    engine::SceneManager::RegisterScene(60, "TwoRoots", [] {
+        engine::CreateObject("First");
+        engine::CreateObject("Second").AddComponent<Kestrane::Sections::HeroEntrancer>();
+    });
+    engine::SceneManager::RegisterScene(61, "OneRoot", [] { engine::CreateObject("Only"); });
+    auto& second = HierarchyToolActions::LoadSceneRoot(60, "Second");
+    EXPECT_EQ(second.GetName(), "Second");
+    EXPECT_FALSE(second.GetComponent<Kestrane::Sections::HeroEntrancer>()->IsSwitchedOn()); // authoring: no lifecycle
+    EXPECT_EQ(HierarchyToolActions::LoadSceneRoot(61, "").GetName(), "Only");
+    EXPECT_THROW(HierarchyToolActions::LoadSceneRoot(60, ""), engine::ArgumentException);
+    EXPECT_THROW(HierarchyToolActions::LoadSceneRoot(60, "Third"), engine::ArgumentException);
+    EXPECT_THROW(HierarchyToolActions::LoadSceneRoot(62, ""), engine::ArgumentException);
 }
 
 } // namespace
