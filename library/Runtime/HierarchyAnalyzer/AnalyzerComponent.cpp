@@ -1,6 +1,5 @@
 #include "library/Runtime/HierarchyAnalyzer/AnalyzerComponent.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/BuilderValidatorCode.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/EngineTestCodeFormatter.h"
@@ -10,14 +9,6 @@
 #include "library/Runtime/HierarchyAnalyzer/HierarchyAnalyzer.h"
 
 namespace Quintaro::HierarchyAnalyzer {
-
-std::string FormatterTypesExtensions::GetNotesInstructions(FormatterTypes type) {
-    switch (type) {
-    case FormatterTypes::BuilderValidatorCode: return "NameOfTheThing";
-    case FormatterTypes::EngineTestCode: return "TestClassName\nTestCase_OneMethodName\nTestCase_TwoMethodName";
-    default: return engine::Format("[ These notes are ignored in the {0} formatter ]", engine::EnumName(type));
-    }
-}
 
 std::string AnalyzerComponent::GenerateOutput() const {
     SceneObjectList list = HierarchyAnalyzer::AnalyzeHierarchy(&GetGameObject());
