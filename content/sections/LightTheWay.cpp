@@ -1,5 +1,6 @@
-// LightTheWay: a crawling hero lights four lamps in a dark hall while glyphs rain on it; the exit
-// opens only once every lamp is lit, and a bar along the ceiling shows how many are.
+// LightTheWay: a crawling hero lights four lamps in a dark hall while glyphs rain on it. The exit
+// waits in a sealed chamber; a portal into it opens only while every lamp is lit, and a bar along
+// the ceiling shows how many are.
 #include "content/sections/SectionKit.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Heroes/CrawlyHero.h"
@@ -9,6 +10,7 @@
 #include "game/Mechanics/LightVictoryChecker.h"
 #include "game/Mechanics/Zones/ExtraLifeZone.h"
 #include "game/Mechanics/Zones/LightZone.h"
+#include "game/Mechanics/Zones/TeleportZone.h"
 
 namespace Kestrane::Content::Sections {
 
@@ -39,11 +41,18 @@ void BuildLightTheWay() {
     const engine::Vector3 lamps[] = {{-8.0f, 3.5f, 0.0f}, {-2.0f, 1.0f, 0.0f}, {3.0f, -4.0f, 0.0f}, {8.0f, 4.0f, 0.0f}};
     for (int i = 0; i < 4; ++i) Lamp(r, i, lamps[i]);
 
-    // The exit shows up only while every lamp is lit.
-    auto& exit = Exit(r, {10.5f, -4.5f, 0.0f}, {2.0f, 2.5f, 2.0f});
+    // The sealed chamber in the top right corner holds the exit; the portal leads in.
+    Block(r, "ChamberFloor", {10.0f, 2.5f, 0.0f}, {4.0f, 0.6f, 2.0f}, kStone);
+    Block(r, "ChamberWall", {7.7f, 4.1f, 0.0f}, {0.6f, 3.8f, 2.0f}, kStone);
+    Exit(r, {10.3f, 4.3f, 0.0f}, {2.5f, 2.5f, 2.0f});
+    engine::GameObject& inside = engine::CreateObject("ChamberInside", &r);
+    inside.GetTransform().SetLocalPosition({9.0f, 4.3f, 0.0f});
+    auto& portal = ZoneBox<Mechanics::Zones::TeleportZone>(r, "Portal", {10.0f, -4.5f, 0.0f}, {2.0f, 2.5f, 2.0f},
+                                                           {0.6f, 0.4f, 1.0f, 0.6f});
+    portal.Destination = &inside.GetTransform();
     engine::GameObject& checker = engine::CreateObject("LightChecker", &r);
     auto& victory = checker.AddComponent<Mechanics::LightVictoryChecker>();
-    victory.VictoryZone = &exit.GetGameObject();
+    victory.VictoryZone = &portal.GetGameObject();
     victory.CheckSeconds = 0.5f;
 
     // Progress: the lit bar grows over the dim one along the ceiling.

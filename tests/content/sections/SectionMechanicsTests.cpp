@@ -20,6 +20,7 @@
 #include "game/Mechanics/Zones/ExitZone.h"
 #include "game/Mechanics/Zones/LightZone.h"
 #include "game/Mechanics/Zones/ReTargetZone.h"
+#include "game/Mechanics/Zones/TeleportZone.h"
 #include "game/Physics2D3D/SceneRoot.h"
 #include "game/Physics2D3D/TransformToProjection.h"
 #include "game/Sections/SceneIndexes.h"
@@ -102,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Heroes, HeroDrift,
                                            DriftCase{SceneIndexes::ZodiacWheel, Presets::top, {}},
                                            DriftCase{SceneIndexes::HathorGoddess, Presets::back, {}}));
 
-TEST(LightTheWay, TheExitOpensOnlyOnceEveryLampIsLit) {
+TEST(LightTheWay, ThePortalToTheExitOpensOnlyOnceEveryLampIsLit) {
     Section s(SceneIndexes::LightTheWay, Presets::front);
     using Kestrane::Mechanics::Zones::LightZone;
-    auto* exit = s.Root->GetGameObject().GetComponentInChildren<Kestrane::Mechanics::Zones::ExitZone>(true);
-    ASSERT_NE(exit, nullptr);
+    auto* portal = s.Root->GetGameObject().GetComponentInChildren<Kestrane::Mechanics::Zones::TeleportZone>(true);
+    ASSERT_NE(portal, nullptr);
     s.h.StepSeconds(1.0f);
-    EXPECT_FALSE(exit->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(portal->GetGameObject().ActiveInHierarchy());
     auto lamps = engine::FindObjectsOfType<LightZone>();
     ASSERT_EQ(lamps.size(), 4u);
     EXPECT_EQ(LightZone::DarkCount(), 4);
@@ -119,10 +120,17 @@ TEST(LightTheWay, TheExitOpensOnlyOnceEveryLampIsLit) {
     }
     s.h.StepSeconds(1.0f);
     EXPECT_EQ(LightZone::LitCount(), 3);
-    EXPECT_FALSE(exit->GetGameObject().ActiveInHierarchy()) << "three of four lamps must not open the exit";
+    EXPECT_FALSE(portal->GetGameObject().ActiveInHierarchy()) << "three of four lamps must not open the way";
     s.PutHero(lamps.back()->GetTransform().GetPosition());
+    s.PutHero(start, 1);
     EXPECT_TRUE(LightZone::AllAreLit());
-    EXPECT_TRUE(s.h.StepUntil([&] { return exit->GetGameObject().ActiveInHierarchy(); }, 60));
+    ASSERT_TRUE(s.h.StepUntil([&] { return portal->GetGameObject().ActiveInHierarchy(); }, 60));
+    // Through the portal into the chamber, and on into the exit.
+    s.CountExits();
+    s.h.StepSeconds(0.5f); // the portal's own cooldown
+    s.PutHero(portal->GetTransform().GetPosition(), 4);
+    EXPECT_TRUE(s.h.StepUntil([&] { return s.Exits > 0; }, 120)) << "the chamber did not lead into the exit";
+    s.StopCounting();
 }
 
 TEST(IntroTranslation, ChoosingTheStrongerDeityOnEveryPanelEndsTheSection) {
