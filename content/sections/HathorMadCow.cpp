@@ -1,5 +1,6 @@
 // HathorMadCow: the cow goddess charges after the jumping hero down a long hall, faster and
-// faster until something hits her; thorns line the way and a life hangs over a gap.
+// faster until something hits her: the boulders on the way slow her back down. Thorns line the
+// floor and a life hangs over the middle.
 #include "content/sections/SectionKit.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Bosses/HathorCow.h"
@@ -23,6 +24,11 @@ void BuildHathorMadCow() {
         ZoneBox<Mechanics::Zones::DamageZone>(r, "Thorns" + std::to_string(i), {x, -5.5f, 0.0f}, {2.0f, 1.0f, 2.0f},
                                               {0.3f, 0.6f, 0.2f, 0.8f});
         Block(r, "Platform" + std::to_string(i), {x + 6.0f, -1.5f, 0.0f}, {3.0f, 0.6f, 2.0f}, {0.55f, 0.4f, 0.35f, 1.0f});
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto& boulder = ZoneBox<Mechanics::Zones::DamageZone>(r, "Boulder" + std::to_string(i), {10.0f + 15.0f * static_cast<float>(i), -4.5f, 0.0f},
+                                                              {1.2f, 3.0f, 2.0f}, {0.5f, 0.45f, 0.4f, 0.9f});
+        boulder.ActorsToAffect = Actors::ActorTypes::Boss;
     }
     ZoneBox<Mechanics::Zones::ExtraLifeZone>(r, "ExtraLife", {34.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 2.0f}, {0.3f, 1.0f, 0.3f, 0.8f});
 

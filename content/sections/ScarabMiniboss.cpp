@@ -1,11 +1,15 @@
 // ScarabMiniboss: the great scarab in a pillared arena. It chases the hero, and on a shortening
 // delay shrinks, speeds up and sends out faster beetles until it is too small to live. The
-// pillars pulse on the beat.
+// pillars pulse on the beat, and the mosaic round the arena's middle jumps and flips with it.
 #include "content/sections/SectionKit.h"
 #include "game/Actors/Bosses/Scarabaeus.h"
 #include "game/Actors/Enemies/Scarab.h"
 #include "game/Actors/Heroes/BeatCrawlyHero.h"
+#include "engine/tilemap/Tilemap.h"
+#include "game/Mosaics/BeatFlipXToggleTile.h"
+#include "game/Mosaics/BeatTransformTile.h"
 #include "library/Runtime/Animators/BounceScaler.h"
+#include "library/Runtime/DideroVezUra/MetronomeTileBridge.h"
 
 namespace Kestrane::Content::Sections {
 
@@ -25,6 +29,21 @@ void BuildScarabMiniboss() {
         pulse.UseMetronome = true;
         pulse.Amount = {0.15f, 0.15f, 0.0f};
     }
+
+    // A ring of beat tiles behind the play plane: every other one pulses up, the rest flip.
+    engine::GameObject& mosaic = engine::CreateObject("Mosaic", &r);
+    mosaic.GetTransform().SetLocalPosition({-5.0f, -5.0f, 1.5f});
+    auto& map = mosaic.AddComponent<engine::Tilemap>();
+    auto pulseTile = std::make_shared<Mosaics::BeatTransformTile>();
+    pulseTile->PresetPulseUp20();
+    auto flipTile = std::make_shared<Mosaics::BeatFlipXToggleTile>();
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) {
+            if (x != 0 && y != 0 && x != 9 && y != 9) continue;
+            map.SetTile({x, y, 0}, (x + y) % 2 == 0 ? std::shared_ptr<engine::TileBase>(pulseTile) : flipTile);
+        }
+    mosaic.AddComponent<Quintaro::DideroVezUra::MetronomeTileBridge>();
+    mosaic.AddComponent<TileLooks>().Colour = {0.75f, 0.6f, 0.25f, 1.0f};
 
     // The minion the boss sends out: a small beetle that kills on touch.
     engine::GameObject& minion = Prefab(r, "Minion");

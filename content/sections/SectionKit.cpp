@@ -1,8 +1,15 @@
 #include "content/sections/SectionKit.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/math/Matrix4x4.h"
+
+#include <cmath>
+
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tilemap/Tilemap.h"
 #include "game/Mechanics/Zones/DeathZone.h"
 
 namespace Kestrane::Content::Sections {
@@ -62,6 +69,37 @@ void KillZone(engine::Transform& parent, float size) {
     box.SetSize({size, size, size});
     box.SetIsTrigger(true);
     o.AddComponent<Mechanics::Zones::DeathZone>();
+}
+
+void TileLooks::OnFirstFrame() {
+    engine::Tilemap* map = GetComponent<engine::Tilemap>();
+    if (map == nullptr) {
+        engine::Log::ErrorFormat("TileLooks on {0} has no Tilemap to draw.", GetGameObject().GetName());
+        SetEnabled(false);
+        return;
+    }
+    for (const engine::Vector3Int& cell : map->PaintedCells()) {
+        engine::GameObject& cube = engine::CreateObject(engine::Format("Tile{0}_{1}", cell.x, cell.y), &GetTransform());
+        cube.AddComponent<engine::MeshFilter>().SharedMesh = CubeMesh();
+        cube.AddComponent<engine::MeshRenderer>().SetSharedMaterial(Sections::Colour(Colour));
+        m_cubes.emplace_back(cell, &cube.GetTransform());
+    }
+    OnFrame();
+}
+
+void TileLooks::OnFrame() {
+    engine::Tilemap* map = GetComponent<engine::Tilemap>();
+    if (map == nullptr) return;
+    for (auto& [cell, handle] : m_cubes) {
+        engine::Transform* cube = handle.Get();
+        if (cube == nullptr) continue;
+        const engine::Matrix4x4 m = map->GetTransformMatrix(cell);
+        const engine::Vector3 centre{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
+        cube->SetLocalPosition(centre + m.GetPosition());
+        cube->SetLocalRotation(m.Rotation());
+        const engine::Vector3 s = m.LossyScale();
+        cube->SetLocalScale({std::abs(s.x) * Fill, std::abs(s.y) * Fill, std::abs(s.z) * Fill});
+    }
 }
 
 engine::GameObject& MakeRoot(const std::string& sectionName) {

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,8 @@
 #include "game/Sections/HeroEntrancer.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace Kestrane::Content::Sections {
@@ -46,6 +49,21 @@ void BuildHathorGoddess();
 // A template (copied by spawners, never live itself) kept under the root's "Prefabs" holder, so
 // it leaves with the scene.
 engine::GameObject& Prefab(engine::Transform& root, const std::string& name);
+
+// Draws the tiles of the tilemap on its own object as coloured cubes that follow each cell's
+// transform matrix (the window draws meshes, not tilemaps). Cells are one unit, the tile centred
+// in its cell. Uses OnFirstFrame (makes the cubes) and OnFrame.
+class TileLooks : public engine::Behaviour {
+public:
+    engine::Color Colour{0.7f, 0.6f, 0.4f, 1.0f};
+    float Fill = 0.9f; // share of the cell a cube covers
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    std::vector<std::pair<engine::Vector3Int, engine::Handle<engine::Transform>>> m_cubes;
+};
 
 // The root object of a section scene, carrying SceneRoot.
 engine::GameObject& MakeRoot(const std::string& sectionName);

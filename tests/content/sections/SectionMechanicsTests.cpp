@@ -7,6 +7,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/ActorMovers/DeviceInputs/MobileInputGate.h"
+#include "engine/core/Format.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/tilemap/Tilemap.h"
+#include "game/Actors/Bosses/HathorCow.h"
 #include "game/Actors/Bosses/HathorHuman.h"
 #include "game/Actors/Bosses/Scarabaeus.h"
 #include "game/Actors/Enemies/Scarab.h"
@@ -213,5 +217,48 @@ TEST(HathorGoddess, ASunLedThroughTheAnkhTurnsOnTheGoddess) {
     s.h.Step(2);
     EXPECT_EQ(sun->Target.Get(), &goddess->GetTransform());
     EXPECT_TRUE(s.h.StepUntil([&] { return goddess->CurrentHealth < health; }, 60 * 20)) << "the turned sun never reached her";
+}
+} // namespace
+
+namespace {
+TEST(ScarabMiniboss, TheMosaicMovesWithTheBeat) {
+    Section s(SceneIndexes::ScarabMiniboss, Presets::front);
+    engine::GameObject* mosaic = s.Root->GetGameObject().GetTransform().Find("Mosaic") != nullptr
+                                     ? &s.Root->GetGameObject().GetTransform().Find("Mosaic")->GetGameObject()
+                                     : nullptr;
+    ASSERT_NE(mosaic, nullptr);
+    auto* map = mosaic->GetComponent<engine::Tilemap>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->TileCount(), 36);
+    EXPECT_EQ(mosaic->GetTransform().ChildCount(), 36) << "one cube per tile";
+    // Over two seconds of beats, cells leave their rest pose and the cubes follow them.
+    bool moved = false;
+    bool followed = true;
+    for (int i = 0; i < 120 && !moved; ++i) {
+        s.h.Step();
+        for (const auto& cell : map->PaintedCells()) {
+            if (map->GetTransformMatrix(cell) == engine::Matrix4x4::Identity()) continue;
+            moved = true;
+            engine::Transform* cube = mosaic->GetTransform().Find(engine::Format("Tile{0}_{1}", cell.x, cell.y));
+            followed = followed && cube != nullptr &&
+                       (cube->GetLocalPosition() - (engine::Vector3{cell.x + 0.5f, cell.y + 0.5f, 0.0f} +
+                                                    map->GetTransformMatrix(cell).GetPosition())).Magnitude() < 1e-4f;
+        }
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(followed);
+}
+
+TEST(HathorMadCow, ABoulderSlowsTheChargingCowBackDown) {
+    Section s(SceneIndexes::HathorMadCow, Presets::front);
+    auto* cow = engine::FindObjectOfType<Kestrane::Bosses::HathorCow>();
+    ASSERT_NE(cow, nullptr);
+    const engine::Vector2 start = cow->SpeedAxes;
+    // The hero waits up on the first platform, out of her way.
+    s.PutHero(s.Root->GetTransform().TransformPoint({10.0f, -0.8f, 0.0f}));
+    s.h.StepSeconds(3.0f);
+    EXPECT_GT(cow->SpeedAxes.x, start.x) << "she speeds up while charging";
+    ASSERT_TRUE(s.h.StepUntil([&] { return cow->CurrentHealth < cow->StartingHealth; }, 60 * 30)) << "no boulder hit her";
+    EXPECT_EQ(cow->SpeedAxes, start);
 }
 } // namespace
