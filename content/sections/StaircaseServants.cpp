@@ -20,8 +20,11 @@ void BuildStaircaseServants() {
     engine::GameObject& step = Prefab(r, "Step");
     step.AddComponent<engine::BoxCollider>().SetSize({RUN, RISE, 2.0f});
     AddLook(step, {RUN, RISE, 2.0f}, {0.6f, 0.5f, 0.35f, 1.0f});
-    engine::GameObject& stairs = engine::CreateObject("Stairs", &r);
-    stairs.GetTransform().SetLocalPosition({-10.0f + RUN * 0.5f, -6.0f + RISE * 0.5f, 0.0f});
+    // The spawner lines its steps up from its own local position, so it sits at the origin of a
+    // holder that places the flight.
+    engine::GameObject& flight = engine::CreateObject("Stairs", &r);
+    flight.GetTransform().SetLocalPosition({-10.0f + RUN * 0.5f, -6.0f + RISE * 0.5f, 0.0f});
+    engine::GameObject& stairs = engine::CreateObject("Steps", &flight.GetTransform());
     auto& spawner = stairs.AddComponent<InstanceSpawners::StaircaseSpawner>();
     spawner.ItemPrefab = &step;
     spawner.ItemsToSpawn = STEPS;

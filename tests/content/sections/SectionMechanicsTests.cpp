@@ -262,3 +262,26 @@ TEST(HathorMadCow, ABoulderSlowsTheChargingCowBackDown) {
     EXPECT_EQ(cow->SpeedAxes, start);
 }
 } // namespace
+
+namespace {
+TEST(StaircaseServants, TheStepsClimbFromTheFloorToTheExit) {
+    Section s(SceneIndexes::StaircaseServants, Presets::left);
+    engine::Transform* steps = s.Root->GetTransform().Find("Stairs/Steps");
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(steps->ChildCount(), 12);
+    auto local = [&](int i) { return s.Root->GetTransform().InverseTransformPoint(steps->GetChild(i).GetPosition()); };
+    // The first step stands on the floor (y = -6) next to the hero's entrance; each next one
+    // is one rise up and one run on; the exit lies above the last.
+    EXPECT_NEAR(local(0).y, -6.0f + 0.6f, 1e-3f);
+    EXPECT_NEAR(local(0).x, -10.0f + 1.25f, 1e-3f);
+    for (int i = 1; i < 12; ++i) {
+        EXPECT_NEAR(local(i).y - local(i - 1).y, 1.2f, 1e-3f);
+        EXPECT_NEAR(local(i).x - local(i - 1).x, 2.5f, 1e-3f);
+    }
+    auto* exit = engine::FindObjectOfType<Kestrane::Mechanics::Zones::ExitZone>();
+    ASSERT_NE(exit, nullptr);
+    const engine::Vector3 exitLocal = s.Root->GetTransform().InverseTransformPoint(exit->GetTransform().GetPosition());
+    EXPECT_GT(exitLocal.y, local(11).y);
+    EXPECT_GT(exitLocal.x, local(11).x);
+}
+} // namespace
