@@ -59,7 +59,7 @@ Sections::Section& Placeholder(const RouteStop& stop, int order) {
     auto& decal = o.AddComponent<engine::DecalProjector>();
     decal.SetMaterial(assets->PreviewDecalMaterial);
     // A backdrop behind the play plane, so each section's place shows before it is loaded.
-    DrawnBox(&o.GetTransform(), "Backdrop", {0.0f, 0.0f, 2.0f}, {20.0f, 12.0f, 0.2f}, tint);
+    DrawnBox(&o.GetTransform(), "Backdrop", {0.0f, 0.0f, 2.0f}, {26.0f, 14.0f, 0.2f}, tint);
 
     auto& section = o.AddComponent<Sections::Section>();
     section.Assets = assets;

@@ -10,6 +10,7 @@
 #include "game/Interactions/TitleScreenStartGame.h"
 #include "game/Mechanics/HeroLifePoints.h"
 #include "game/Mechanics/Zones/LightZone.h"
+#include "game/Physics2D3D/SceneRoot.h"
 #include "game/Sections/Section.h"
 #include "game/Sections/SectionActivator.h"
 #include "game/Sections/SectionDeathCounter.h"
@@ -67,6 +68,12 @@ TEST_F(DemoRun, FromTheTitleThroughEverySectionToTheCreditsAndBack) {
         EXPECT_EQ(TurnTable::CurrentMain(), ROUTE[i].Main);
         EXPECT_EQ(CountEvent("SceneLoaded"), static_cast<int>(i) + 1);
         EXPECT_EQ(Kestrane::Sections::SectionExitStore::GetEntrance(), Kestrane::Sections::SectionEntrances::ZeroDefault);
+        // The scene root took the plane of its placeholder.
+        auto* root = Kestrane::Actors::Heroes::HeroFinder::HeroTransform()->Root().GetGameObject().GetComponent<Kestrane::Physics2D3D::SceneRoot>();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->Projection, ROUTE[i].Plane);
+        // Each arrival is a camera cut: the transition timeline starts again.
+        EXPECT_GE(CountEvent("TransitionBegan"), static_cast<int>(i) + 1);
         h.Step(3);
         const int exitsBefore = CountEvent("Exited");
         if (scene == SceneIndexes::IntroTranslation) {
