@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -161,6 +163,38 @@ TEST(GeneratedSource, FixtureAndSectionSceneBuilderCompile) {
     const auto [code, output] = RunShell("g++ " + CompileFlags() + " -fsyntax-only -I" + RepoRoot().string() + " -I" +
                                          dir.string() + " " + (dir / "both.cpp").string());
     EXPECT_EQ(code, 0) << output;
+}
+
+// Generated source names components by short type name: the prelude must include every header
+// and open every namespace of the engine's users, or a new component breaks generated code.
+TEST(GeneratedSource, PreludeCoversEveryHeaderAndNamespace) {
+    const fs::path root = RepoRoot();
+    const std::string prelude =
+        engine::Files::ReadAllText((root / "game/HierarchyBuilders/GeneratedCodePrelude.h").string()).value_or("");
+    ASSERT_FALSE(prelude.empty());
+    const std::regex namespaceLine(R"(^namespace ([A-Za-z0-9_:]+) \{)");
+    for (const char* folder : {"game", "library/Runtime", "note_engine"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string relative = fs::relative(entry.path(), root).generic_string();
+            if (entry.path().extension() != ".h" || relative.find("/detail/") != std::string::npos ||
+                relative == "game/HierarchyBuilders/GeneratedCodePrelude.h") {
+                continue;
+            }
+            EXPECT_NE(prelude.find("#include \"" + relative + "\""), std::string::npos) << relative << ": add its #include to GeneratedCodePrelude.h";
+            std::istringstream text(engine::Files::ReadAllText(entry.path().string()).value_or(""));
+            for (std::string line; std::getline(text, line);) {
+                std::smatch m;
+                if (!std::regex_search(line, m, namespaceLine)) continue;
+                const std::string ns = m[1];
+                if (ns == "engine" || ns == "nlohmann" || ns == "detail" || ns.ends_with("::detail") ||
+                    ns.ends_with("EngineApiTokens")) {
+                    continue;
+                }
+                EXPECT_NE(prelude.find("using namespace " + ns + ";"), std::string::npos)
+                    << ns << " (in " << relative << "): add its using-directive to GeneratedCodePrelude.h";
+            }
+        }
+    }
 }
 
 } // namespace
