@@ -2,6 +2,7 @@
 #include "tests/e2e/demo/DemoRun.h"
 
 #include "content/Route.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TextMesh.h"
@@ -170,5 +171,21 @@ TEST_F(DemoRun, ADeathRestartsTheSectionOnceAtTheSameEntrance) {
     DrainTelemetry();
     EXPECT_EQ(CountActivity(FocusedText(SceneIndexes::LightTheWay)), 2);
     EXPECT_TRUE(Contains(Activities(), "Died"));
+    EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
+}
+
+TEST_F(DemoRun, EscapeInPlayReturnsToTheTitleAndEscapeAtTheTitleEndsTheGame) {
+    StartFromTitle();
+    WaitUntilInPlay(SceneIndexes::LightTheWay);
+    Tap(engine::KeyCode::Escape);
+    EXPECT_FALSE(engine::Application::IsQuitting()) << "the main scene only returns to the title";
+    ASSERT_TRUE(h.StepUntil([] { return ActiveSceneIndex() == 0; }, 120));
+    EXPECT_EQ(LoadedCopies(SceneIndexes::LightTheWay), 0);
+    EXPECT_EQ(Kestrane::Sections::SectionActivator::LastFocusedSectionName(), "Never Focused");
+    h.Step(2);
+    Tap(engine::KeyCode::Escape);
+    EXPECT_TRUE(engine::Application::IsQuitting());
+    DrainTelemetry();
+    EXPECT_EQ(CountActivity("GAME_QUIT"), 1);
     EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
 }
