@@ -9,7 +9,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
+#include "engine/window/GlText.h"
 
 #include <GL/gl.h>
 
@@ -98,6 +101,9 @@ void DrawSprite(const SpriteRenderer& renderer, const Matrix4x4& model) {
 }
 } // namespace
 
+GlRenderer::GlRenderer() : m_text(std::make_unique<GlText>()) {}
+GlRenderer::~GlRenderer() = default;
+
 void GlRenderer::Render(World& world, int width, int height) {
     glViewport(0, 0, width, height);
     std::vector<Camera*> cameras;
@@ -153,6 +159,34 @@ void GlRenderer::Render(World& world, int width, int height) {
             if (!Visible(*renderer, *camera)) continue;
             DrawSprite(*renderer, renderer->GetTransform().LocalToWorldMatrix());
         }
+        for (TextMesh* text : world.FindObjectsOfType<TextMesh>()) {
+            if (!Visible(*text, *camera) || text->Text.empty()) continue;
+            // 0.1 world units per font pixel, scaled by the character size.
+            const float lineHeight = text->CharacterSize * static_cast<float>(text->FontSize > 0 ? text->FontSize : 16) * 0.1f;
+            glMatrixMode(GL_MODELVIEW);
+            glPushMatrix();
+            glMultMatrixf(text->GetTransform().LocalToWorldMatrix().m);
+            m_text->Draw(text->Text, text->TextColor, lineHeight);
+            glPopMatrix();
+        }
+    }
+    DrawLabels(world, width, height);
+}
+
+void GlRenderer::DrawLabels(World& world, int width, int height) {
+    glMatrixMode(GL_PROJECTION);
+    Matrix4x4 screen = Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    glLoadMatrixf(screen.m);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Labels stack upwards from the lower quarter of the screen, centred.
+    float y = static_cast<float>(height) * 0.25f;
+    for (TextLabel* label : world.FindObjectsOfType<TextLabel>()) {
+        if (!label->IsActiveAndEnabled() || label->Text.empty()) continue;
+        glLoadIdentity();
+        glTranslatef(static_cast<float>(width) * 0.5f, y, 0.0f);
+        m_text->Draw(label->Text, label->TextColor, label->FontSize);
+        y += label->FontSize * 1.5f;
     }
 }
 

@@ -12,11 +12,12 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::shared_ptr<SdlInput> input;
-    GlRenderer renderer;
+    std::unique_ptr<GlRenderer> renderer; // made and dropped while the context is current
     int width = 0;
     int height = 0;
 
     ~Impl() {
+        renderer.reset();
         input.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -49,6 +50,7 @@ std::unique_ptr<Window> Window::TryOpen(const WindowSettings& settings, std::str
         return nullptr;
     }
     SDL_GL_SetSwapInterval(settings.VSync ? 1 : 0);
+    impl->renderer = std::make_unique<GlRenderer>();
     SDL_GL_GetDrawableSize(impl->window, &impl->width, &impl->height);
     impl->input = std::make_shared<SdlInput>();
     impl->input->SetWindowSize(impl->width, impl->height);
@@ -76,9 +78,9 @@ void Window::RenderAndPresent(World& world) {
     Present();
 }
 
-void Window::Render(World& world) { m_impl->renderer.Render(world, m_impl->width, m_impl->height); }
+void Window::Render(World& world) { m_impl->renderer->Render(world, m_impl->width, m_impl->height); }
 void Window::Present() { SDL_GL_SwapWindow(m_impl->window); }
-std::vector<uint8_t> Window::ReadPixels() const { return m_impl->renderer.ReadPixels(m_impl->width, m_impl->height); }
+std::vector<uint8_t> Window::ReadPixels() const { return m_impl->renderer->ReadPixels(m_impl->width, m_impl->height); }
 
 int Window::Width() const noexcept { return m_impl->width; }
 int Window::Height() const noexcept { return m_impl->height; }

@@ -5,6 +5,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TextMesh.h"
 #include "engine/testing/Harness.h"
 #include "engine/window/Window.h"
 
@@ -117,6 +119,45 @@ TEST(Window, InputDeviceReportsScreenSizeAndNoKeysHeld) {
     EXPECT_EQ(state.ScreenHeight, window->Height());
     EXPECT_FALSE(state.Keys.any());
     EXPECT_EQ(state.Axes.at("Horizontal"), 0.0f);
+}
+
+TEST(Window, DrawsWorldTextsAndScreenLabels) {
+    if (!Display().Ready()) GTEST_SKIP() << "no Xvfb";
+    engine::testing::Harness h;
+    std::string error;
+    auto window = Window::TryOpen({.Title = "text", .Width = 320, .Height = 240, .VSync = false}, error);
+    ASSERT_NE(window, nullptr) << error;
+    auto& cameraObject = CreateObject("Camera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.ClearFlags = CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Color::Black();
+    cameraObject.GetTransform().SetPosition(Vector3(0, 0, -5));
+    auto& words = CreateObject("Words");
+    auto& mesh = words.AddComponent<TextMesh>();
+    mesh.Text = "WWWW";
+    mesh.CharacterSize = 0.5f;
+    auto& label = CreateObject("Label").AddComponent<TextLabel>();
+    label.Text = "MMMMMMMM";
+    label.FontSize = 30.0f;
+    h.Step();
+    window->PumpEvents();
+    window->Render(h.GetWorld());
+    auto pixels = window->ReadPixels();
+    auto litInRows = [&](int from, int to) {
+        int lit = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < window->Width(); ++x) {
+                size_t i = (static_cast<size_t>(y) * static_cast<size_t>(window->Width()) + static_cast<size_t>(x)) * 4u;
+                lit += pixels[i] > 128 ? 1 : 0;
+            }
+        }
+        return lit;
+    };
+    const int hgt = window->Height();
+    EXPECT_GT(litInRows(hgt / 2 - 20, hgt / 2 + 20), 50) << "the world text at the centre";
+    EXPECT_GT(litInRows(hgt / 4 - 12, hgt / 4 + 12), 50) << "the label in the lower quarter";
+    EXPECT_EQ(litInRows(hgt - 20, hgt), 0) << "nothing drawn at the top";
+    window->Present();
 }
 
 // The system's GL driver and D-Bus keep allocations for the life of the process that the leak

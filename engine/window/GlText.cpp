@@ -1,0 +1,95 @@
+#include "engine/window/GlText.h"
+
+#include <GL/gl.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+constexpr int kRasterSize = 48; // pixels per line in the cached textures
+constexpr size_t kMaxEntries = 64;
+
+const char* FindFont() {
+    static constexpr std::array<const char*, 3> candidates = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/TTF/DejaVuSans.ttf",
+    };
+    for (const char* path : candidates) {
+        if (std::filesystem::exists(path)) return path;
+    }
+    return nullptr;
+}
+
+uint32_t Pack(const Color& c) {
+    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
+} // namespace
+
+GlText::GlText() {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) return;
+    if (const char* path = FindFont()) m_font = TTF_OpenFont(path, kRasterSize);
+}
+
+GlText::~GlText() {
+    for (const Entry& e : m_entries) glDeleteTextures(1, &e.texture);
+    if (m_font) TTF_CloseFont(m_font);
+}
+
+const GlText::Entry* GlText::Find(const std::string& text, uint32_t color) {
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->text == text && it->color == color) {
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            return &m_entries.front();
+        }
+    }
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(m_font, text.c_str(), white, 0);
+    if (!rendered) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return nullptr;
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    m_entries.push_front({text, color, texture, rgba->w, rgba->h});
+    SDL_FreeSurface(rgba);
+    while (m_entries.size() > kMaxEntries) {
+        glDeleteTextures(1, &m_entries.back().texture);
+        m_entries.pop_back();
+    }
+    return &m_entries.front();
+}
+
+void GlText::Draw(const std::string& text, const Color& color, float lineHeight) {
+    if (!m_font || text.empty() || lineHeight <= 0.0f) return;
+    const Entry* entry = Find(text, Pack(color));
+    if (!entry) return;
+    const float scale = lineHeight / static_cast<float>(TTF_FontLineSkip(m_font));
+    const float w = static_cast<float>(entry->width) * scale * 0.5f;
+    const float h = static_cast<float>(entry->height) * scale * 0.5f;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, entry->texture);
+    glColor4f(color.r, color.g, color.b, color.a);
+    glBegin(GL_QUADS);
+    // Surface rows run from the top.
+    glTexCoord2f(0, 1); glVertex3f(-w, -h, 0);
+    glTexCoord2f(1, 1); glVertex3f(w, -h, 0);
+    glTexCoord2f(1, 0); glVertex3f(w, h, 0);
+    glTexCoord2f(0, 0); glVertex3f(-w, h, 0);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+} // namespace engine
