@@ -21,6 +21,7 @@
 #include "game/Sections/SectionActivator.h"
 #include "library/Runtime/Cameras/CameraFuglyText.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Kestrane::Content {
@@ -157,10 +158,11 @@ void BuildTorvane() {
     engine::World::Current().Build([] {
         std::vector<Sections::Section*> sections;
         for (size_t i = 0; i < ROUTE.size(); ++i) sections.push_back(&Placeholder(ROUTE[i], static_cast<int>(i)));
-        // Each section's exit 0 leads to the next one's entrance 0; the last one's exit 99
-        // completes the game and needs no destination.
-        for (size_t i = 0; i + 1 < sections.size(); ++i) {
-            sections[i]->Destinations.Section0 = sections[i + 1];
+        // Each section's exit 0 leads to the next one's entrance 0. The last one completes the
+        // game by exit 99; its exit 0 (only the advance cheat raises one there) replays it, as
+        // an empty destination would leave no section in play.
+        for (size_t i = 0; i < sections.size(); ++i) {
+            sections[i]->Destinations.Section0 = sections[std::min(i + 1, sections.size() - 1)];
             sections[i]->Destinations.Entrance0 = Sections::SectionEntrances::ZeroDefault;
         }
         for (Sections::Section* s : sections) SectionCamera(*s);

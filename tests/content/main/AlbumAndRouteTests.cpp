@@ -60,6 +60,6 @@ TEST(DemoMainScene, PlaceholdersFollowTheRouteOnTheirPlanesWithoutOverlapping) {
         EXPECT_GE(engine::Vector3::Distance(byOrder[i]->GetTransform().GetPosition(), byOrder[i + 1]->GetTransform().GetPosition()),
                   Kestrane::Content::PLACEHOLDER_SPACING - 1e-3f);
     }
-    EXPECT_EQ(byOrder.back()->Destinations.Section0.Get(), nullptr) << "the last exit completes the game";
+    EXPECT_EQ(byOrder.back()->Destinations.Section0.Get(), byOrder.back()) << "a stray exit 0 replays the last section";
     engine::SceneManager::ClearRegistry();
 }

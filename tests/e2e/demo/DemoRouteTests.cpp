@@ -189,3 +189,26 @@ TEST_F(DemoRun, EscapeInPlayReturnsToTheTitleAndEscapeAtTheTitleEndsTheGame) {
     EXPECT_EQ(CountActivity("GAME_QUIT"), 1);
     EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
 }
+
+TEST_F(DemoRun, TheAdvanceCheatSkipsThroughTheRouteAndReplaysTheLastSection) {
+    StartFromTitle();
+    const auto advance = [this] {
+        const int exits = CountEvent("Exited");
+        h.Input().SetKey(engine::KeyCode::F8, true);
+        ASSERT_TRUE(h.StepUntil([&] { return CountEvent("Exited") > exits; }, 90));
+        h.Input().SetKey(engine::KeyCode::F8, false);
+    };
+    for (const auto& stop : ROUTE) {
+        WaitUntilInPlay(stop.Scene);
+        advance();
+    }
+    // Past the last section the cheat's exit 0 brings it back; only its exit 99 completes.
+    WaitUntilInPlay(SceneIndexes::HathorGoddess);
+    EXPECT_EQ(CountEvent("AllCompleted"), 0);
+    EXPECT_EQ(CountEvent("SceneLoaded"), static_cast<int>(ROUTE.size()) + 1);
+    MoveHeroIntoExit();
+    ASSERT_TRUE(h.StepUntil([&] { return CountEvent("AllCompleted") == 1; }, 30));
+    DrainTelemetry();
+    EXPECT_EQ(CountActivity(FocusedText(SceneIndexes::HathorGoddess)), 2);
+    EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
+}
