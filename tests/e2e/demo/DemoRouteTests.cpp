@@ -43,10 +43,18 @@ TEST_F(DemoRun, TitleShowsThePromptAndWaitsWithoutInput) {
     h.StepSeconds(5.0f);
     auto* start = engine::FindObjectOfType<Kestrane::Interactions::TitleScreenStartGame>();
     ASSERT_NE(start, nullptr);
+#if defined(KESTRANE_PLATFORM_ANDROID)
+    EXPECT_EQ(start->GetComponent<engine::TextLabel>()->Text, "~ Tap Screen to Begin ~");
+#else
     EXPECT_EQ(start->GetComponent<engine::TextLabel>()->Text, "~ Press the Start Button ~");
+#endif
     EXPECT_FALSE(start->IsLoading());
     EXPECT_EQ(ActiveSceneIndex(), 0);
+#if defined(KESTRANE_PLATFORM_ANDROID)
+    EXPECT_TRUE(h.HasLog("Platform is Android"));
+#else
     EXPECT_TRUE(h.HasLog("Platform is DefaultFallback"));
+#endif
     EXPECT_TRUE(TurnTable::IsReady());
     EXPECT_EQ(TurnTable::CurrentMain(), MoodConfig::Mains::Relaxed);
     DrainTelemetry();

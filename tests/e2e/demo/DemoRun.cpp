@@ -113,7 +113,16 @@ Kestrane::Sections::Section* DemoRun::PlaceholderFor(SceneIndexes scene) {
 void DemoRun::StartFromTitle() {
     if (ActiveSceneIndex() != 0) h.LoadScene(0);
     h.Step(2);
+#if defined(KESTRANE_PLATFORM_ANDROID)
+    // The phone starts on a tap of the screen.
+    h.Input().SetMouseButton(0, true);
+    h.Input().SetTouchCount(1);
+    h.Step();
+    h.Input().SetMouseButton(0, false);
+    h.Input().SetTouchCount(0);
+#else
     Tap(engine::KeyCode::Return);
+#endif
     ASSERT_TRUE(h.StepUntil([] { return ActiveSceneIndex() == 1; }, 200));
 }
 
