@@ -90,7 +90,6 @@ private:
     bool m_template = false;
     bool m_pendingDestroy = false;
     bool m_destroyed = false;
-    bool m_survivesLoad = false;
     uint32_t m_scene = 0;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;

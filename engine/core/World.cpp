@@ -463,7 +463,7 @@ uint32_t World::LoadSceneNow(int buildIndex) {
     return handle;
 }
 
-void World::DestroySceneObjects(SceneData& scene, bool) {
+void World::DestroySceneObjects(SceneData& scene) {
     std::vector<Handle<GameObject>> roots(scene.Roots.begin(), scene.Roots.end());
     for (auto& root : roots) {
         if (GameObject* o = root.Get()) DestroyNow(*o);
@@ -509,7 +509,7 @@ void World::RunSceneOperations() {
         if (op->m_kind == AsyncOperation::Kind::Load) {
             if (scene) BuildScene(*scene);
         } else if (scene) {
-            DestroySceneObjects(*scene, false);
+            DestroySceneObjects(*scene);
             scene->Loaded = false;
             if (m_activeScene == scene->Handle) {
                 auto loaded = LoadedScenes();
@@ -689,7 +689,7 @@ void World::BeginFrame(float deltaSeconds) {
         int index = m_pendingReplace;
         m_pendingReplace = -1;
         for (SceneData* scene : LoadedScenes()) {
-            DestroySceneObjects(*scene, true);
+            DestroySceneObjects(*scene);
             scene->Loaded = false;
         }
         m_operations.clear();

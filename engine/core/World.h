@@ -129,7 +129,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
-    friend class Routine;
+    friend class Routine; // its awaiter starts nested routines
 
     // lifecycle
     void OnComponentAttached(Component& component);
@@ -153,7 +153,6 @@ private:
     void RunLateFrame();
 
     // routines
-    void ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
     bool RoutineReady(const detail::RoutineState& state) const;
     void EndRoutine(detail::RoutineState& state);
     void RunRoutineStep(detail::RoutineState& state);
@@ -164,7 +163,7 @@ private:
     void PlaceInScene(GameObject& object, uint32_t scene);
     void RemoveFromRoots(GameObject& object);
     void BuildScene(SceneData& scene);
-    void DestroySceneObjects(SceneData& scene, bool keepSurvivors);
+    void DestroySceneObjects(SceneData& scene);
 
     GameObject& NewObject(std::string name, Transform* parent, bool asTemplate);
     GameObject& CopyTree(const GameObject& original, Transform* parent, std::vector<std::pair<const Object*, Object*>>& map);
