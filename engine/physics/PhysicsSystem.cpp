@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 
@@ -21,9 +22,6 @@ namespace engine {
 
 namespace {
 
-// Solid pairs count as touching within this distance (so a body resting on the ground keeps its
-// contact); zones need a real overlap.
-constexpr float kContactOffset = 0.01f;
 // Below these speeds for a while a body falls asleep.
 constexpr float kSleepLinear = 0.05f;
 constexpr float kSleepAngular = 0.05f;
@@ -193,8 +191,7 @@ struct PhysicsSystem::Impl {
     int nextId = 1;
     bool dirty = false;
 
-    std::map<PairKey, std::vector<RawPoint>> contacts;
-    std::set<PairKey> zones;
+    ContactTracker tracker;
 
     Impl() {
         world.setGravity(btVector3(0, 0, 0));  // gravity is per body (UseGravity)
@@ -247,10 +244,7 @@ struct PhysicsSystem::Impl {
         return nullptr;
     }
 
-    void PurgePairs(int id) {
-        std::erase_if(contacts, [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
-        std::erase_if(zones, [id](const PairKey& k) { return k.first == id || k.second == id; });
-    }
+    void PurgePairs(int id) { tracker.Forget(id); }
 
     void BuildShape(Entry& e) {
         e.shape.reset();
@@ -682,8 +676,6 @@ struct PhysicsSystem::Impl {
     }
 
     void Collect(std::vector<ContactEvent>& contactEvents, std::vector<ZoneEvent>& zoneEvents) {
-        std::map<PairKey, std::vector<RawPoint>> nowContacts;
-        std::set<PairKey> nowZones;
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -691,79 +683,38 @@ struct PhysicsSystem::Impl {
             const auto* a1 = static_cast<const Actor*>(m->getBody1()->getUserPointer());
             if (a0 == nullptr || a1 == nullptr || !ShouldPair(*a0, *a1)) continue;
             const bool zone = a0->kind == ActorKind::Zone || a1->kind == ActorKind::Zone;
-            const float limit = zone ? 0.0f : kContactOffset;
             for (int j = 0; j < m->getNumContacts(); ++j) {
                 const btManifoldPoint& p = m->getContactPoint(j);
-                if (p.getDistance() > limit) continue;
                 Entry* e0 = EntryOf(p.m_partId0, m->getBody0());
                 Entry* e1 = EntryOf(p.m_partId1, m->getBody1());
-                if (e0 == nullptr || e1 == nullptr || e0 == e1) continue;
-                const bool swap = e0->id > e1->id;
-                const PairKey key = swap ? PairKey{e1->id, e0->id} : PairKey{e0->id, e1->id};
+                if (e0 == nullptr || e1 == nullptr) continue;
                 if (zone) {
-                    nowZones.insert(key);
+                    tracker.AddZonePoint(e0->id, e1->id, p.getDistance());
                     continue;
                 }
                 // Bullet's normal points from body1 toward body0.
-                Vector3 normal = FromBt(p.m_normalWorldOnB);
-                if (swap) normal = -normal;
                 const Vector3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
-                nowContacts[key].push_back(RawPoint{point, normal, p.getDistance()});
+                tracker.AddContactPoint(e0->id, e1->id, point, FromBt(p.m_normalWorldOnB), p.getDistance());
             }
         }
-        for (auto& [key, points] : nowContacts) {
-            std::sort(points.begin(), points.end(), [](const RawPoint& x, const RawPoint& y) {
-                if (x.separation != y.separation) return x.separation < y.separation;
-                if (x.point.x != y.point.x) return x.point.x < y.point.x;
-                if (x.point.y != y.point.y) return x.point.y < y.point.y;
-                return x.point.z < y.point.z;
-            });
-        }
+        tracker.Finish();
         auto velocityOf = [](const Entry& e) {
             if (e.owner == nullptr || e.owner->m_actor == nullptr) return Vector3::Zero();
             return static_cast<Actor*>(e.owner->m_actor)->preVelocity;
         };
-        auto contactEvent = [&](EventKind kind, const PairKey& key, std::vector<RawPoint> points) {
-            Entry& a = *byId.at(key.first);
-            Entry& b = *byId.at(key.second);
-            contactEvents.push_back(ContactEvent{kind, a.handle, b.handle, a.owner, b.owner, std::move(points), velocityOf(a), velocityOf(b)});
-        };
-        // Walk old and new pairs together in key order.
-        auto oldIt = contacts.begin();
-        auto newIt = nowContacts.begin();
-        while (oldIt != contacts.end() || newIt != nowContacts.end()) {
-            if (newIt == nowContacts.end() || (oldIt != contacts.end() && oldIt->first < newIt->first)) {
-                contactEvent(EventKind::End, oldIt->first, {});
-                ++oldIt;
-            } else if (oldIt == contacts.end() || newIt->first < oldIt->first) {
-                contactEvent(EventKind::Begin, newIt->first, newIt->second);
-                ++newIt;
-            } else {
-                contactEvent(EventKind::Stay, newIt->first, newIt->second);
-                ++oldIt;
-                ++newIt;
-            }
+        for (const ContactChange& c : tracker.ContactChanges()) {
+            Entry& a = *byId.at(c.pair.a);
+            Entry& b = *byId.at(c.pair.b);
+            std::vector<RawPoint> points;
+            for (const PairPoint& p : tracker.PointsOf(c)) points.push_back(RawPoint{p.point, p.normal, p.separation});
+            contactEvents.push_back(ContactEvent{static_cast<EventKind>(c.phase), a.handle, b.handle, a.owner, b.owner, std::move(points),
+                                                 velocityOf(a), velocityOf(b)});
         }
-        auto zoneEvent = [&](EventKind kind, const PairKey& key) {
-            Entry& a = *byId.at(key.first);
-            Entry& b = *byId.at(key.second);
-            zoneEvents.push_back(ZoneEvent{kind, a.handle, b.handle, a.owner, b.owner});
-        };
-        auto oz = zones.begin();
-        auto nz = nowZones.begin();
-        while (oz != zones.end() || nz != nowZones.end()) {
-            if (nz == nowZones.end() || (oz != zones.end() && *oz < *nz)) {
-                zoneEvent(EventKind::End, *oz++);
-            } else if (oz == zones.end() || *nz < *oz) {
-                zoneEvent(EventKind::Begin, *nz++);
-            } else {
-                zoneEvent(EventKind::Stay, *nz);
-                ++oz;
-                ++nz;
-            }
+        for (const ZoneChange& c : tracker.ZoneChanges()) {
+            Entry& a = *byId.at(c.pair.a);
+            Entry& b = *byId.at(c.pair.b);
+            zoneEvents.push_back(ZoneEvent{static_cast<EventKind>(c.phase), a.handle, b.handle, a.owner, b.owner});
         }
-        contacts = std::move(nowContacts);
-        zones = std::move(nowZones);
     }
 };
 
