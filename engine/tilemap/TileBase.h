@@ -2,6 +2,10 @@
 // A tile asset: what a tilemap cell holds. Game tiles derive from it and may implement game
 // interfaces; tilemaps share tiles by std::shared_ptr, so one asset can paint many cells.
 #include "engine/core/EnumNames.h"
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -16,6 +20,9 @@ class TileBase {
 public:
     virtual ~TileBase() = default;
     std::string Name;
+    // What the tilemap renderer draws in the cell (nothing without a sprite), and its tint.
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::White();
     TileColliderType colliderType = TileColliderType::None;
 };
 

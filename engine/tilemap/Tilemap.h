@@ -5,6 +5,7 @@
 // transform matrix (identity when painted) that drawing applies to the tile inside its cell.
 #include "engine/core/Component.h"
 #include "engine/math/BoundsInt.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/tilemap/TileBase.h"
@@ -18,6 +19,8 @@ namespace engine {
 
 class Tilemap : public Component {
 public:
+    Color color = Color::White();  // tints every tile
+
     [[nodiscard]] std::shared_ptr<TileBase> GetTile(const Vector3Int& cell) const;
     template <class T>
     [[nodiscard]] std::shared_ptr<T> GetTile(const Vector3Int& cell) const {

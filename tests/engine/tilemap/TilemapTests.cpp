@@ -1,4 +1,5 @@
 #include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/Grid.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 
@@ -28,4 +29,17 @@ TEST(Tilemap, CellsHoldSharedTilesAndBoundsTakeThemIn) {
     map.ClearAllTiles();
     EXPECT_EQ(map.TileCount(), 0);
     EXPECT_EQ(stone.use_count(), 1);
+}
+
+TEST(Grid, CellsAreLaidOutBySizeAndGap) {
+    Grid grid;
+    grid.cellSize = {0.5f, 2.0f, 0.0f};
+    grid.cellGap = {0.25f, 0.0f, 0.0f};
+    struct Case { Vector3Int cell; Vector3 corner; Vector3 centre; };
+    for (const Case& c : {Case{{0, 0, 0}, {0.0f, 0.0f, 0.0f}, {0.25f, 1.0f, 0.0f}},
+                          Case{{2, 1, 0}, {1.5f, 2.0f, 0.0f}, {1.75f, 3.0f, 0.0f}},
+                          Case{{-1, -2, 0}, {-0.75f, -4.0f, 0.0f}, {-0.5f, -3.0f, 0.0f}}}) {
+        EXPECT_EQ(grid.CellToLocal(c.cell), c.corner);
+        EXPECT_EQ(grid.GetCellCenterLocal(c.cell), c.centre);
+    }
 }
