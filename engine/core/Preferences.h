@@ -1,13 +1,19 @@
 #pragma once
-// The application's key-value preference store of strings. Every entry lives in one JSON file,
+// The application's key-value preference store of texts. Every entry lives in one JSON file,
 // "preferences.json" in Application::PersistentDataPath(). Each change is written through at
 // once, atomically (a temporary file renamed over the old one), so a crash mid-write leaves the
 // previous file whole.
 //
-// Reading never throws: a missing file is an empty store; a truncated or malformed file, or an
-// entry that is not a string, is logged once (a warning) and read as absent, and the next change
-// writes a sound file again. A failed write is logged as an error; the entry stays in memory and
-// the next change (or Save) tries again.
+// What a player has saved is never lost:
+// - a file that exists but cannot be read (no permission, no file handles left, an I/O error) is
+//   reported once and never written over; changes stay in memory and are written, on top of
+//   the file's entries, as soon as it reads again;
+// - a damaged file (truncated, not a JSON object) is renamed aside, with the time in its name,
+//   before a new one is started; one warning names both;
+// - entries that are not texts are invisible here but written back unchanged, DeleteAll included;
+// - texts are kept byte for byte (see StoredText): invalid UTF-8 and NUL survive a reload.
+// A failed write is logged as an error; the entry stays in memory and the next change (or Save)
+// tries again.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,12 +27,14 @@ public:
     // The text under the key, or none.
     [[nodiscard]] static std::optional<std::string> GetString(std::string_view key);
     [[nodiscard]] static std::string GetString(std::string_view key, std::string_view fallback);
+    // The key must be valid UTF-8 (ArgumentException otherwise); the value may hold any bytes.
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Every key, in text order.
     [[nodiscard]] static std::vector<std::string> Keys();
-    // Writes the file if an earlier write failed; answers whether the file is up to date.
+    // Writes the file if an earlier write failed or was held back; answers whether the file is up
+    // to date.
     static bool Save();
 
     // The file the store lives in.

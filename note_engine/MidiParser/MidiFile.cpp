@@ -101,8 +101,9 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
             in.Fail("data byte without a status");
         }
 
+        // Meta and system-exclusive events leave the running status as it was: the standard
+        // cancels it there, but files that rely on it exist and common readers accept them.
         if (status == 0xFF) {
-            runningStatus = -1;
             event.MetaType = in.Byte();
             const uint32_t length = in.Vlq();
             auto payload = in.Take(length);
@@ -118,7 +119,6 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
                 event.Kind = MidiEventKind::Meta;
             }
         } else if (status == 0xF0 || status == 0xF7) {
-            runningStatus = -1;
             event.Kind = MidiEventKind::SysEx;
             (void)in.Take(in.Vlq());
         } else if (status >= 0xF0) {
@@ -177,10 +177,16 @@ public:
             m_startSeconds.push_back(m_startSeconds.back() + Span(m_changes[i - 1], m_changes[i].Tick));
         }
     }
-    [[nodiscard]] double Seconds(int64_t tick) const {
-        size_t i = m_changes.size() - 1;
-        while (m_changes[i].Tick > tick) --i;
-        return m_startSeconds[i] + Span(m_changes[i], tick);
+    // Walking a track in tick order, `cursor` (start it at 0) moves forward with the ticks, so a
+    // whole track costs one pass over the map; a tick behind the cursor is found by bisection.
+    [[nodiscard]] double Seconds(int64_t tick, size_t& cursor) const {
+        if (cursor >= m_changes.size() || m_changes[cursor].Tick > tick) {
+            auto after = std::upper_bound(m_changes.begin(), m_changes.end(), tick,
+                                          [](int64_t t, const TempoChange& c) { return t < c.Tick; });
+            cursor = static_cast<size_t>(after - m_changes.begin()) - 1; // the first change is at tick 0
+        }
+        while (cursor + 1 < m_changes.size() && m_changes[cursor + 1].Tick <= tick) ++cursor;
+        return m_startSeconds[cursor] + Span(m_changes[cursor], tick);
     }
     [[nodiscard]] int64_t FinalTempo() const { return m_changes.back().Microseconds; }
 
@@ -256,11 +262,14 @@ void MidiFile::AssignTimes() {
     if (Format == 2) {
         double offset = 0.0;
         for (MidiTrack& track : Tracks) {
-            TempoMap map(TempoChangesOf(track), TicksPerQuarterNote);
+            std::vector<TempoChange> own = TempoChangesOf(track);
+            const bool hasTempo = !own.empty();
+            TempoMap map(std::move(own), TicksPerQuarterNote);
             double end = offset;
-            for (MidiEvent& e : track.Events) end = e.TimeSeconds = offset + map.Seconds(e.AbsoluteTicks);
+            size_t cursor = 0;
+            for (MidiEvent& e : track.Events) end = e.TimeSeconds = offset + map.Seconds(e.AbsoluteTicks, cursor);
             offset = end;
-            if (!TempoChangesOf(track).empty()) m_finalTempo = map.FinalTempo();
+            if (hasTempo) m_finalTempo = map.FinalTempo();
         }
         return;
     }
@@ -272,7 +281,8 @@ void MidiFile::AssignTimes() {
     TempoMap map(changes, TicksPerQuarterNote);
     m_finalTempo = map.FinalTempo();
     for (MidiTrack& track : Tracks) {
-        for (MidiEvent& e : track.Events) e.TimeSeconds = map.Seconds(e.AbsoluteTicks);
+        size_t cursor = 0;
+        for (MidiEvent& e : track.Events) e.TimeSeconds = map.Seconds(e.AbsoluteTicks, cursor);
     }
 }
 

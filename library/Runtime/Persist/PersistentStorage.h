@@ -8,6 +8,7 @@
 //
 // A record needs to_json/from_json (nlohmann) found next to it; the Boxed* records have them.
 #include "engine/core/Preferences.h"
+#include "engine/core/StoredText.h"
 #include "engine/core/Version.h"
 #include "library/Runtime/Persist/BoxedBool.h"
 #include "library/Runtime/Persist/BoxedDateTime.h"
@@ -38,7 +39,9 @@ public:
     template <class T>
     static void Save(std::string_view storageKey, const T& thingToSave) {
         nlohmann::json j = thingToSave;
-        engine::Preferences::SetString(storageKey, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        // Texts that are not valid UTF-8 travel encoded, so they come back byte for byte.
+        engine::StoredText::EncodeAll(j);
+        engine::Preferences::SetString(storageKey, j.dump());
     }
 
     template <class T>
@@ -46,7 +49,9 @@ public:
         auto text = engine::Preferences::GetString(storageKey);
         if (!text) return fallbackValue;
         try {
-            return nlohmann::json::parse(*text).template get<T>();
+            nlohmann::json j = nlohmann::json::parse(*text);
+            engine::StoredText::DecodeAll(j);
+            return j.template get<T>();
         } catch (const std::exception&) {
             return fallbackValue;
         }

@@ -3,8 +3,10 @@
 #include "engine/core/StaticStores.h"
 #include "library/Runtime/Telemetry/detail/SenderState.h"
 
+#include <arpa/inet.h>
 #include <cctype>
 #include <cstdlib>
+#include <netinet/in.h>
 
 namespace Quintaro::Telemetry {
 
@@ -109,6 +111,35 @@ void ActivitySender::EngineLogCallback(const std::string& text, const std::strin
     } catch (...) {
         // A failure here must never reach the host's logging.
     }
+}
+
+bool ActivitySender::IsEncryptedOrLoopback(std::string_view schemeHost) {
+    auto startsWith = [&](std::string_view prefix) {
+        if (schemeHost.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(schemeHost[i])) != prefix[i]) return false;
+        }
+        return true;
+    };
+    if (startsWith("https://")) return schemeHost.size() > 8;
+    if (!startsWith("http://")) return false;
+    std::string_view authority = schemeHost.substr(7);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    // A user part could make "localhost@elsewhere" look local.
+    if (authority.find('@') != std::string_view::npos) return false;
+    std::string host;
+    if (authority.starts_with("[")) {
+        size_t close = authority.find(']');
+        if (close == std::string_view::npos) return false;
+        host = std::string(authority.substr(1, close - 1));
+        in6_addr address{};
+        return ::inet_pton(AF_INET6, host.c_str(), &address) == 1 && IN6_IS_ADDR_LOOPBACK(&address);
+    }
+    host = std::string(authority.substr(0, authority.find(':')));
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (host == "localhost") return true;
+    in_addr address{};
+    return ::inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 std::optional<ActivitySender::Settings> ActivitySender::ReadSettings() {

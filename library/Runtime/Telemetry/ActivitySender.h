@@ -79,6 +79,9 @@ public:
         std::string SchemeHost;
         std::string Token;
     };
+    // https, or plain http to a loopback address (local test servers): the token travels in the
+    // address, so nothing else is ever sent to.
+    [[nodiscard]] static bool IsEncryptedOrLoopback(std::string_view schemeHost);
     // Both settings, or none when either is missing or empty.
     [[nodiscard]] static std::optional<Settings> ReadSettings();
 

@@ -34,6 +34,15 @@ std::shared_ptr<engine::HttpRequest> StartRequest(const ActivityBase& activity, 
         }
         return nullptr;
     }
+    if (!ActivitySender::IsEncryptedOrLoopback(settings->SchemeHost)) {
+        auto& state = detail::State();
+        if (!state.refusedPlainEndpoint) {
+            state.refusedPlainEndpoint = true;
+            engine::Log::Error(std::string("Telemetry endpoint ") + ActivitySender::ENDPOINT_SETTING +
+                               " is not https://; nothing is sent, since the access token would travel in the clear.");
+        }
+        return nullptr;
+    }
     try {
         return engine::HttpClient::Put(ActivitySender::GetFullRequestURL(activity), activity.ToEncodedJson());
     } catch (const std::exception& e) {

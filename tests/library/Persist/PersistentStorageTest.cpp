@@ -61,6 +61,19 @@ TEST_F(PersistentStorageTest, EveryBoxedKindRoundTrips) {
     EXPECT_EQ(RoundTrip(BoxedVersion(engine::Version(1, 2, 3, 4)), BoxedVersion()).Value(), engine::Version(1, 2, 3, 4));
 }
 
+TEST_F(PersistentStorageTest, TextsInRecordsComeBackByteForByte) {
+    using namespace std::string_literals;
+    const std::vector<std::string> texts = {"Jos\xE9"s, "a\0b"s, "\xFF"s, "Jos\xC3\xA9"s, ""};
+    EXPECT_EQ(RoundTrip(BoxedList<std::string>(texts), BoxedList<std::string>()).Value, texts);
+    EXPECT_EQ(RoundTrip(BoxedList<BoxedList<std::string>>({BoxedList<std::string>(texts)}), BoxedList<BoxedList<std::string>>())
+                  .Value.at(0)
+                  .Value,
+              texts);
+    // A record of valid texts is stored as it always was.
+    PersistentStorage::Save("plain", BoxedList<std::string>({"Jos\xC3\xA9", "a"}));
+    EXPECT_EQ(engine::Preferences::GetString("plain", ""), "{\"Value\":[\"Jos\xC3\xA9\",\"a\"]}");
+}
+
 TEST_F(PersistentStorageTest, StoredTextIsTheRecordsJson) {
     PersistentStorage::Save(PersistKeys::TEST_VALUE, BoxedInt(7));
     EXPECT_EQ(engine::Preferences::GetString("TestValue", ""), "{\"Value\":7}");

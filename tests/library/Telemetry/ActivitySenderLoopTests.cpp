@@ -158,3 +158,31 @@ TEST_F(SenderLoop, OfflineLoopWritesOneFilePerActivity) {
     }
     EXPECT_FALSE(h.HasLogContaining(TEST_TOKEN));
 }
+
+TEST_F(SenderLoop, OnlyHttpsOrLoopbackEndpointsAreSentTo) {
+    for (const char* endpoint : {"https://db.example.test", "HTTPS://db.example.test:8443", "http://127.0.0.1:8080",
+                                 "http://127.9.8.7", "http://localhost:1", "http://LocalHost", "http://[::1]:5000"}) {
+        EXPECT_TRUE(ActivitySender::IsEncryptedOrLoopback(endpoint)) << endpoint;
+    }
+    for (const char* endpoint : {"http://db.example.test", "http://127.0.0.1.example.test", "http://localhost.example.test",
+                                 "http://localhost@db.example.test", "http://x@127.0.0.1", "http://10.0.0.1",
+                                 "http://[::2]", "http://[::1", "ftp://db.example.test", "db.example.test", "https:/x",
+                                 "https://", "", " https://db.example.test"}) {
+        EXPECT_FALSE(ActivitySender::IsEncryptedOrLoopback(endpoint)) << endpoint;
+    }
+}
+
+TEST_F(SenderLoop, APlainHttpEndpointGetsOneErrorAndNothingIsSent) {
+    // Were a request started, the unknown host would fail it and the loop would say so.
+    ScopedEnv host(ActivitySender::ENDPOINT_SETTING, "http://db.example.test");
+    ScopedEnv token(ActivitySender::TOKEN_SETTING, TEST_TOKEN);
+    ActivitySender::SendActivity(std::vector<std::string>{"a", "b", "c"});
+    Owner().StartRoutine(ActivitySender::SendLoop());
+    h.StepSeconds(3.0f);
+    EXPECT_EQ(ActivitySender::QueueLength(), 0) << "each cycle still drops its one activity";
+    EXPECT_EQ(h.CountLogs(engine::LogType::Error), 1);
+    EXPECT_TRUE(h.HasLogContaining("is not https://"));
+    EXPECT_FALSE(h.HasLogContaining("FIREBASE LOG ERROR")) << "no request was started";
+    EXPECT_FALSE(h.HasLogContaining(TEST_TOKEN));
+    EXPECT_FALSE(h.HasLogContaining("db.example.test"));
+}

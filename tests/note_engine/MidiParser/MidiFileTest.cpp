@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Tamberlo;
 using midi_test::Bytes;
 using midi_test::File;
@@ -40,6 +42,51 @@ TEST(MidiFile, ReadsHeaderRunningStatusAndVelocityZeroAsNoteOff) {
     EXPECT_EQ(e[3].AbsoluteTicks, 210);
     EXPECT_EQ(e[4].Kind, MidiEventKind::EndOfTrack);
     EXPECT_STREQ(MidiEventKindName(e[3].Kind), "NoteOff");
+}
+
+TEST(MidiFile, RunningStatusCarriesOverMetaAndSysExEvents) {
+    Track t;
+    t.On(0, 60).Meta(10, 0x01, "text").Channel(10, 0x90, {61, 70}, /*running=*/true).SysEx(10, {1, 0xF7})
+        .Channel(10, 0x90, {60, 0}, true).Tempo(10, 600000).Channel(10, 0x90, {61, 0}, true);
+    const MidiFile f = MidiFile::Parse(File(0, 96, {t}));
+    const auto notes = Notes(f);
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[1].Kind, MidiEventKind::NoteOn);
+    EXPECT_EQ(notes[1].NoteNumber, 61);
+    EXPECT_EQ(notes[1].Velocity, 70);
+    EXPECT_EQ(notes[1].AbsoluteTicks, 20);
+    EXPECT_EQ(notes[2].Kind, MidiEventKind::NoteOff);
+    EXPECT_EQ(notes[2].AbsoluteTicks, 40);
+    EXPECT_EQ(notes[3].NoteNumber, 61);
+    EXPECT_EQ(notes[3].AbsoluteTicks, 60);
+}
+
+TEST(MidiFile, TimesUnderThousandsOfTempoChangesMatchTheirSums) {
+    // Tempo changes on the tempo track at every 7 ticks, notes on two other tracks at every 5
+    // and 11 ticks: each note's time is the sum of the spans before it.
+    constexpr int CHANGES = 20000;
+    Track tempo, a, b;
+    for (int i = 0; i < CHANGES; ++i) tempo.Tempo(i == 0 ? 0 : 7, 400000 + (i % 97) * 1000);
+    for (int i = 0; i < CHANGES; ++i) a.On(5, 40).Off(0, 40);
+    for (int i = 0; i < CHANGES / 2; ++i) b.On(11, 50).Off(0, 50);
+    const MidiFile f = MidiFile::Parse(File(1, 240, {tempo, a, b}));
+    auto expected = [](int64_t tick) {
+        double seconds = 0;
+        for (int64_t t = 0; t < tick; ++t) {
+            const int64_t change = std::min<int64_t>(t / 7, CHANGES - 1);
+            seconds += (400000 + (change % 97) * 1000) / (240.0 * 1e6);
+        }
+        return seconds;
+    };
+    for (int trackIndex : {1, 2}) {
+        const auto& events = f.Tracks[trackIndex].Events;
+        for (size_t i = 0; i < events.size(); i += 997) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(events[i].TimeSeconds, expected(events[i].AbsoluteTicks), 1e-9);
+        }
+    }
+    EXPECT_EQ(Notes(f).size(), 3u * CHANGES);
+    EXPECT_EQ(f.FinalTempoMicroseconds(), 400000 + ((CHANGES - 1) % 97) * 1000);
 }
 
 TEST(MidiFile, DeltasOfSkippedMetaSysExControlAndTempoEventsStillCount) {
@@ -146,6 +193,10 @@ TEST(MidiFile, MalformedFilesFailWithAFormatError) {
     badTempo.Raw({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1});
     Track statusInData;
     statusInData.Raw({0x00, 0x90, 0x40, 0x90});
+    Track noStatusAfterMeta;
+    noStatusAfterMeta.Meta(0, 0x03, "name").Raw({0x00, 0x40, 0x40});
+    Track systemStatus;
+    systemStatus.On(0, 40).Raw({0x00, 0xF2, 0x00, 0x00});
     const Case cases[] = {
         {"not a MIDI file", Bytes{'R', 'I', 'F', 'F', 0, 0}, "no MThd header"},
         {"fewer tracks than the header names", missingTrack, "header names 2 tracks"},
@@ -155,6 +206,9 @@ TEST(MidiFile, MalformedFilesFailWithAFormatError) {
         {"five-byte delta", File(0, 480, {longVlq}), "longer than four bytes"},
         {"set-tempo of two bytes", File(0, 480, {badTempo}), "set-tempo event of length 2"},
         {"status byte inside a message", File(0, 480, {statusInData}), "status byte where a data byte belongs"},
+        {"data byte after a meta event with no status before", File(0, 480, {noStatusAfterMeta}),
+         "data byte without a status"},
+        {"system common message in a track", File(0, 480, {systemStatus}), "unexpected status byte 242"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

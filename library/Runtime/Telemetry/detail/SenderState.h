@@ -24,6 +24,7 @@ struct SenderState {
     engine::Log::Subscription capture;
     std::unordered_map<std::string, int> errorCounts;
     bool warnedNoEndpoint = false;
+    bool refusedPlainEndpoint = false;
     // How many activities were queued per millisecond and offline stem (recent ones only).
     std::map<std::pair<int64_t, std::string>, int> sameStem;
 };
