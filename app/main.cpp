@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -40,6 +41,14 @@ int main(int argc, char** argv) {
         window = engine::Window::TryOpen({}, error);
         if (!window) engine::Log::Warning("No window (" + error + "); running headless.");
     } else if (!headless) {
+        // Straight to the terminal, whatever the log settings: otherwise a player sees nothing
+        // happen and cannot tell why.
+        std::fputs("No display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so the game runs headless:\n"
+                   "no window opens and no key reaches it, so it stays at the title screen.\n"
+                   "To play in a window, run `make play` in a desktop session, or point DISPLAY at a running\n"
+                   "X server (for example `DISPLAY=:0 make play`). Ctrl+C stops this run.\n",
+                   stderr);
+        std::fflush(stderr);
         engine::Log::Info("No display; running headless.");
     }
     engine::Application::SetHeadless(window == nullptr);
