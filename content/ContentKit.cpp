@@ -2,16 +2,12 @@
 
 #include "content/Album.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/Actors/Heroes/HeroFinder.h"
-#include "game/Physics2D3D/SceneRoot.h"
-#include "game/Sections/Section.h"
 #include "game/TransitionWipes/SlidingRows.h"
 #include "library/Runtime/DideroVezUra/TurnTable.h"
 
@@ -97,26 +93,5 @@ engine::GameObject& MainCamera(const engine::Vector3& at) {
 }
 
 void PutMoodOnStart::OnFirstFrame() { (void)Quintaro::DideroVezUra::TurnTable::PutARecordOn(Mood); }
-
-void SectionCameraRig::OnFrame() {
-    Sections::Section* section = Target.Get();
-    engine::GameObject* cameraObject = CameraObject.Get();
-    if (section == nullptr || cameraObject == nullptr) return;
-    const bool focused = section->IsFocused();
-    if (cameraObject->ActiveSelf() != focused) cameraObject->SetActive(focused);
-    auto* vcam = cameraObject->GetComponent<engine::VirtualCamera>();
-    if (!focused || vcam == nullptr) return;
-
-    // Frame the hero only once its scene root stands on this placeholder: right after an exit
-    // the registered hero can still be the leaving one.
-    engine::Transform* hero = Actors::Heroes::HeroFinder::ThereIsAHero() ? Actors::Heroes::HeroFinder::HeroTransform() : nullptr;
-    engine::Transform* followed = nullptr;
-    if (hero != nullptr) {
-        engine::Transform& root = hero->Root();
-        const bool onThisPlaceholder = (root.GetPosition() - section->GetTransform().GetPosition()).Magnitude() < 0.01f;
-        if (onThisPlaceholder && root.GetGameObject().GetComponent<Physics2D3D::SceneRoot>() != nullptr) followed = hero;
-    }
-    if (vcam->Follow.Get() != followed) vcam->Follow = followed;
-}
 
 } // namespace Kestrane::Content

@@ -15,12 +15,7 @@
 namespace engine {
 class Material;
 class Mesh;
-class VirtualCamera;
 } // namespace engine
-
-namespace Kestrane::Sections {
-class Section;
-}
 
 namespace Kestrane::Content {
 
@@ -44,15 +39,5 @@ public:
     void OnFirstFrame() override;
 };
 
-// One section's camera: a child virtual camera that is switched on while the section is focused,
-// framing the hero once that section's scene has been placed on the placeholder. Each change of
-// the focused section is then a camera cut for the brain.
-class SectionCameraRig : public engine::Behaviour {
-public:
-    engine::Handle<Sections::Section> Target;
-    engine::Handle<engine::GameObject> CameraObject;
-
-    void OnFrame() override;
-};
 
 } // namespace Kestrane::Content

@@ -1,6 +1,7 @@
 // The main scene: one placeholder per section of the route, laid out along x and turned onto its
-// plane, the activator that runs the route, the real camera with its brain, one virtual camera
-// per section and the spare one, and the overlays on the camera (wipe, text, lives, touch hints).
+// plane, the activator that runs the route, the real camera with its brain, the spare virtual
+// camera (each section scene brings its own), and the overlays on the camera (wipe, text, lives,
+// touch hints).
 #include "content/ContentKit.h"
 #include "content/Route.h"
 #include "content/Scenes.h"
@@ -31,7 +32,7 @@ using engine::Vector3;
 using Physics2D3D::TransformToProjection;
 using Projection::ProjectionXYZ;
 
-// How far the section cameras stand off the play plane.
+// How far the cameras stand off the play plane (as the section cameras do).
 constexpr float CAMERA_DISTANCE = 16.0f;
 
 engine::Quaternion PlaneRotation(ProjectionXYZ plane) {
@@ -71,23 +72,10 @@ Sections::Section& Placeholder(const RouteStop& stop, int order) {
     return section;
 }
 
-// The section's camera: off the plane on the camera side, looking onto it, framing the hero.
-void SectionCamera(Sections::Section& section) {
-    engine::Transform& placeholder = section.GetTransform();
-    engine::GameObject& rig = engine::CreateObject(section.GetGameObject().GetName() + " Camera Rig");
-    engine::GameObject& cam = engine::CreateObject("Section Camera", &rig.GetTransform());
-    const engine::Quaternion rotation = placeholder.GetRotation();
-    cam.GetTransform().SetPositionAndRotation(placeholder.GetPosition() + rotation * Vector3{0.0f, 0.0f, -CAMERA_DISTANCE}, rotation);
-    cam.AddComponent<engine::VirtualCamera>().Priority = 10;
-    cam.AddComponent<engine::FramingTransposer>().CameraDistance = CAMERA_DISTANCE;
-    cam.SetActive(false);
-    auto& switcher = rig.AddComponent<SectionCameraRig>();
-    switcher.Target = &section;
-    switcher.CameraObject = &cam;
-}
-
 // Where the brain looks while no section camera is live: first at the first section, later at
-// the character that just left a section.
+// the character that just left a section. It is live from the start, so the first section's
+// camera cuts in from it as every later one does, and the view returns to it silently while the
+// next section loads.
 void SpareCamera(const Sections::Section& first) {
     engine::GameObject& spare = engine::CreateObject("Spare Camera");
     const engine::Transform& placeholder = first.GetTransform();
@@ -165,7 +153,6 @@ void BuildTorvane() {
             sections[i]->Destinations.Section0 = sections[std::min(i + 1, sections.size() - 1)];
             sections[i]->Destinations.Entrance0 = Sections::SectionEntrances::ZeroDefault;
         }
-        for (Sections::Section* s : sections) SectionCamera(*s);
         SpareCamera(*sections.front());
 
         engine::GameObject& camera = MainCamera(sections.front()->GetTransform().GetPosition() + Vector3{0.0f, 0.0f, -CAMERA_DISTANCE});

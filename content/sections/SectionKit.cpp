@@ -1,5 +1,6 @@
 #include "content/sections/SectionKit.h"
 
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/Matrix4x4.h"
@@ -122,6 +123,16 @@ engine::GameObject& Block(engine::Transform& parent, const std::string& name, co
     if (solid) o.AddComponent<engine::BoxCollider>().SetSize(size);
     AddLook(o, size, colour);
     return o;
+}
+
+void SectionCamera(engine::Transform& root, engine::GameObject& hero) {
+    constexpr float CAMERA_DISTANCE = 16.0f;
+    engine::GameObject& cam = engine::CreateObject("Section Camera", &root);
+    cam.GetTransform().SetLocalPosition({0.0f, 0.0f, -CAMERA_DISTANCE});
+    auto& vcam = cam.AddComponent<engine::VirtualCamera>();
+    vcam.Priority = 10;
+    vcam.Follow = &hero.GetTransform();
+    cam.AddComponent<engine::FramingTransposer>().CameraDistance = CAMERA_DISTANCE;
 }
 
 Mechanics::Zones::ExitZone& Exit(engine::Transform& parent, const engine::Vector3& at, const engine::Vector3& size,

@@ -99,8 +99,13 @@ template <class T>
 T& Enemy(engine::Transform& parent, const std::string& name, const engine::Vector3& at, float size,
          const engine::Color& colour);
 
-// The hero object: a body with gravity as asked, a small sphere collider and a visible cube.
-// Returns the hero component, added last.
+// The section's virtual camera ("Section Camera" under the root): off the play plane on the
+// camera side, looking onto it and framing `hero`. It comes and goes with the section scene, so
+// each arrival is a camera cut.
+void SectionCamera(engine::Transform& root, engine::GameObject& hero);
+
+// The hero object: a body with gravity as asked, a small sphere collider and a visible cube; and
+// the section camera that frames it. Returns the hero component, added last.
 template <class THero>
 THero& Hero(engine::Transform& root, const engine::Vector3& at, const engine::Color& colour = {1.0f, 0.85f, 0.2f, 1.0f},
             float radius = 0.4f) {
@@ -109,6 +114,7 @@ THero& Hero(engine::Transform& root, const engine::Vector3& at, const engine::Co
     o.AddComponent<engine::Rigidbody>();
     o.AddComponent<engine::SphereCollider>().SetRadius(radius);
     AddLook(o, {radius * 2.0f, radius * 2.0f, radius * 2.0f}, colour);
+    SectionCamera(root, o);
     return o.AddComponent<THero>();
 }
 

@@ -86,7 +86,10 @@ void CameraBrain::OnLateFrame() {
 
     bool cut = false;
     if (best != m_live.Get()) {
-        const bool hadLive = m_live.Get() != nullptr || m_hasState;
+        VirtualCameraBase* previous = m_live.Get();
+        const bool hadLive = previous != nullptr || m_hasState;
+        const bool previousLeft =
+            previous == nullptr || !World::Current().GetSystem<detail::CameraRegistry>().IsSwitchedOn(*previous);
         m_live = best;
         if (best != nullptr) {
             if (hadLive && DefaultBlendTime > 0.0f) {
@@ -96,7 +99,9 @@ void CameraBrain::OnLateFrame() {
             } else {
                 m_blendDuration = 0.0f;
             }
-            cut = true;
+            const bool fallBack = previousLeft && best->SwitchOnOrder() < m_liveOrder;
+            cut = hadLive && !fallBack;
+            m_liveOrder = best->SwitchOnOrder();
         }
     } else if (IsBlending()) {
         m_blendElapsed += dt;

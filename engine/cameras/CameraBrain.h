@@ -4,8 +4,10 @@
 // previous live one over DefaultBlendTime seconds, and writes the result onto its own transform
 // and onto the Camera component of its object when there is one.
 //
-// A camera cut is reported each time the live virtual camera changes (with or without a blend),
-// including the first time one goes live; listeners receive the brain.
+// A camera cut is reported each time another virtual camera takes over as live (with or without
+// a blend), listeners receiving the brain; but not when the first one goes live (there is nothing
+// to cut from), nor when the live one leaves (switched off or destroyed) and the brain falls back
+// to one that was already on when it went live: the view only returns to a camera that waited.
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Component.h"
 
@@ -69,6 +71,7 @@ private:
     void ReportCut();
 
     Handle<VirtualCameraBase> m_live;
+    uint64_t m_liveOrder = 0; // switch-on order of the live camera
     CameraState m_blendFrom;
     CameraState m_current;
     bool m_hasState = false;

@@ -30,7 +30,7 @@ std::vector<VirtualCameraBase*> VirtualCameraBase::AllSwitchedOn() {
     return world->GetSystem<detail::CameraRegistry>().SwitchedOn();
 }
 
-void VirtualCameraBase::OnSwitchedOn() { World::Current().GetSystem<detail::CameraRegistry>().Add(*this); }
+void VirtualCameraBase::OnSwitchedOn() { m_switchOnOrder = World::Current().GetSystem<detail::CameraRegistry>().Add(*this); }
 
 void VirtualCameraBase::OnSwitchedOff() { World::Current().GetSystem<detail::CameraRegistry>().Remove(*this); }
 

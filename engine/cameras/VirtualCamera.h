@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -45,9 +46,15 @@ public:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
+    // Place of the latest switch-on among all the world's cameras (larger is later; 0: never on).
+    [[nodiscard]] uint64_t SwitchOnOrder() const noexcept { return m_switchOnOrder; }
+
 protected:
     VirtualCameraBase() = default;
-    VirtualCameraBase(const VirtualCameraBase&) = default;
+    VirtualCameraBase(const VirtualCameraBase& other) : Component(other), Priority(other.Priority), Follow(other.Follow), LookAt(other.LookAt) {}
+
+private:
+    uint64_t m_switchOnOrder = 0;
 };
 
 // A stage of a standard virtual camera's pipeline; it lives on the camera's own object.

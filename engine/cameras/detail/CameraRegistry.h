@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -15,9 +16,16 @@ namespace engine::detail {
 
 class CameraRegistry final : public WorldSystem {
 public:
-    void Add(VirtualCameraBase& camera) {
+    // Returns the camera's place in the switch-on order (counts up from 1 for the world's life).
+    uint64_t Add(VirtualCameraBase& camera) {
         Remove(camera);
         m_cameras.emplace_back(&camera);
+        return ++m_switchOns;
+    }
+    [[nodiscard]] bool IsSwitchedOn(const VirtualCameraBase& camera) const {
+        return std::any_of(m_cameras.begin(), m_cameras.end(), [&](const Handle<VirtualCameraBase>& h) {
+            return h.Alive() && h.GetObject() == static_cast<const Object*>(&camera);
+        });
     }
     void Remove(const VirtualCameraBase& camera) {
         std::erase_if(m_cameras, [&](const Handle<VirtualCameraBase>& h) {
@@ -49,6 +57,7 @@ public:
 private:
     std::vector<Handle<VirtualCameraBase>> m_cameras;
     std::vector<Handle<CameraBrain>> m_brains;
+    uint64_t m_switchOns = 0;
 };
 
 } // namespace engine::detail

@@ -35,16 +35,16 @@ struct BrainFixture : ::testing::Test {
     }
 };
 
-TEST_F(BrainFixture, FirstLiveCameraIsACutWithoutBlend) {
+TEST_F(BrainFixture, FirstLiveCameraGoesLiveWithoutBlendAndIsNoCut) {
     VirtualCamera& a = MakeCamera("A", 10, {1, 2, 3});
     h.Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), &a);
     EXPECT_TRUE(a.IsLive());
-    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(cuts, 0) << "nothing to cut from";
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_EQ(brain->GetTransform().GetPosition(), Vector3(1, 2, 3));
     h.Step(5);
-    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(cuts, 0);
 }
 
 TEST_F(BrainFixture, HigherPriorityWinsAndBlendsOverDefaultBlendTime) {
@@ -54,7 +54,7 @@ TEST_F(BrainFixture, HigherPriorityWinsAndBlendsOverDefaultBlendTime) {
     h.Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), &b);
     EXPECT_FALSE(a.IsLive());
-    EXPECT_EQ(cuts, 2);
+    EXPECT_EQ(cuts, 1);
     EXPECT_TRUE(brain->IsBlending());
     h.StepSeconds(0.5f);
     const float x = brain->GetTransform().GetPosition().x;
@@ -65,22 +65,55 @@ TEST_F(BrainFixture, HigherPriorityWinsAndBlendsOverDefaultBlendTime) {
     EXPECT_NEAR(brain->GetTransform().GetPosition().x, 10.0f, 1e-4f);
 }
 
-TEST_F(BrainFixture, SwitchingOffTheLiveCameraFallsBackAndTieGoesToLaterOne) {
-    VirtualCamera& a = MakeCamera("A", 10, {0, 0, 0});
-    VirtualCamera& b = MakeCamera("B", 10, {5, 0, 0});
+// A waiting camera (the spare of a section change) takes the view back silently when the live one
+// leaves; a camera that comes on later and takes over is a cut, even in the frame the live one left.
+TEST_F(BrainFixture, FallingBackToAWaitingCameraIsNoCutButANewcomerIs) {
+    VirtualCamera& waiting = MakeCamera("Waiting", 1, {0, 0, 0});
+    VirtualCamera& tie = MakeCamera("Tie", 1, {5, 0, 0});
     h.Step();
-    EXPECT_EQ(brain->ActiveVirtualCamera(), &b);
-    b.GetGameObject().SetActive(false);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &tie) << "a tie goes to the later one";
+    tie.GetGameObject().SetActive(false);
     h.Step();
-    EXPECT_EQ(brain->ActiveVirtualCamera(), &a);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &waiting);
+    EXPECT_EQ(cuts, 0);
+    EXPECT_TRUE(brain->IsBlending()) << "the view still blends back";
+
+    VirtualCamera& first = MakeCamera("First", 10, {10, 0, 0});
+    h.Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &first);
+    EXPECT_EQ(cuts, 1);
+    World::Current().Destroy(first.GetGameObject());
+    h.Step(2);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &waiting);
+    EXPECT_EQ(cuts, 1) << "destroyed live camera: back to the waiting one";
+
+    VirtualCamera& second = MakeCamera("Second", 10, {20, 0, 0});
+    h.Step();
     EXPECT_EQ(cuts, 2);
+    // The live one leaves in the frame a newer one comes on: the newcomer is a cut.
+    second.GetGameObject().SetActive(false);
+    VirtualCamera& third = MakeCamera("Third", 5, {30, 0, 0});
+    h.Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &third);
+    EXPECT_EQ(cuts, 3);
+    // Switched on again, the waiting camera counts as a newcomer.
+    waiting.GetGameObject().SetActive(false);
+    h.Step();
+    waiting.Priority = 50;
+    waiting.GetGameObject().SetActive(true);
+    h.Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &waiting);
+    EXPECT_EQ(cuts, 4);
 }
 
 TEST_F(BrainFixture, UnsubscribedListenerHearsNoMoreCuts) {
     MakeCamera("A", 10, {0, 0, 0});
     h.Step();
-    sub.Reset();
     MakeCamera("B", 11, {0, 0, 0});
+    h.Step();
+    EXPECT_EQ(cuts, 1);
+    sub.Reset();
+    MakeCamera("C", 12, {0, 0, 0});
     h.Step();
     EXPECT_EQ(cuts, 1);
 }

@@ -53,10 +53,14 @@ protected:
         return cam;
     }
 
+    // The brain with a resting camera already live (the first live camera is no cut), so the
+    // next camera that goes live is one.
     engine::CameraBrain& MakeAnnouncedBrain() {
         auto& real = engine::CreateObject("Main Camera");
         auto& brain = real.AddComponent<engine::CameraBrain>();
         real.AddComponent<CameraAnnouncer>();
+        MakeVirtualCamera("Resting", 0);
+        h.Step();
         return brain;
     }
 };
@@ -191,6 +195,9 @@ TEST_F(CameraTimeline, AnAnnouncedCameraCopiedFromATemplateAnnouncesItsOwnCuts) 
     auto& copy = engine::World::Current().Instantiate(templ);
     EXPECT_EQ(CameraAnnouncer::Brain(), copy.GetComponent<engine::CameraBrain>());
     EXPECT_EQ(SpareCameraForTransitions::Instance(), copy.GetComponent<SpareCameraForTransitions>());
+    MakeVirtualCamera("Resting", 0);
+    h.Step();
+    EXPECT_TRUE(seen.empty()) << "the first live camera is no cut";
     MakeVirtualCamera("First", 10);
     h.Step();
     EXPECT_EQ(Events(), std::vector<CameraEventTypes>{CameraEventTypes::TransitionBegan});

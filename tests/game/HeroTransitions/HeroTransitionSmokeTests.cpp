@@ -48,11 +48,14 @@ struct SmokeRig {
 };
 
 // The real camera with its brain and announcer, and a live virtual camera framing with `offset`.
-void CameraRig(const engine::Vector3& offset) {
+void CameraRig(engine::testing::Harness& h, const engine::Vector3& offset) {
     engine::GameObject& cam = engine::CreateObject("Main Camera");
     cam.AddComponent<engine::Camera>();
     cam.AddComponent<engine::CameraBrain>();
     cam.AddComponent<Kestrane::Cameras::CameraAnnouncer>();
+    // A resting view goes live first (the first live camera is no cut), then the framed one cuts in.
+    engine::CreateObject("Resting").AddComponent<engine::VirtualCamera>().Priority = 0;
+    h.Step();
     engine::GameObject& vcam = engine::CreateObject("VCam");
     vcam.AddComponent<engine::VirtualCamera>();
     vcam.AddComponent<engine::FramingTransposer>().TrackedObjectOffset = offset;
@@ -86,7 +89,7 @@ TEST(HeroTransitionSmoke, PlaysAtSwitchOnColouredByTheFlagAndStopsOnComplete) {
 TEST(HeroTransitionSmoke, FollowsTheCutsTimelineOutAgainstTheFramingOffsetAndBack) {
     engine::testing::Harness h;
     SmokeRig rig;
-    CameraRig({1.0f, 2.0f, 0.0f});
+    CameraRig(h, {1.0f, 2.0f, 0.0f});
     // The first frame's cut starts the series: 50 % at 1.5 s, complete at 3 s.
     h.StepSeconds(1.45f);
     ExpectNear(rig.Position(), engine::Vector3::Zero());
@@ -105,7 +108,7 @@ TEST(HeroTransitionSmoke, OutwardMoveTakesAThirdOfTheTransitionTime) {
     Kestrane::Sections::SectionTransitions::SetTransitionTime(6.0f);
     EXPECT_FLOAT_EQ(HeroTransitionSmoke::MoveTime(), 2.0f);
     SmokeRig rig;
-    CameraRig({3.0f, 0.0f, 0.0f});
+    CameraRig(h, {3.0f, 0.0f, 0.0f});
     h.Step();  // the cut; its own series starts 50 % only at 3 s
     rig.Smoke->OffsetRigToMatchVCam();
     h.StepSeconds(1.0f);
@@ -118,7 +121,7 @@ TEST(HeroTransitionSmoke, SwitchOffEndsTheOffsetWhereItIsAndUnbinds) {
     engine::testing::Harness h;
     SmokeRig rig;
     rig.Smoke->OffsetRigToMatchVCam();  // no camera: offset zero, moves to the origin
-    CameraRig({0.0f, 4.0f, 0.0f});
+    CameraRig(h, {0.0f, 4.0f, 0.0f});
     h.Step();
     EventBinder::Trigger(CameraEventTypes::Transition50PctComplete);
     h.StepSeconds(0.3f);
@@ -175,7 +178,7 @@ TEST(HeroTransitions, OneSectionChangeWithTheDefaults) {
     engine::GameObject& arriving = engine::CreateObject("Arriving");
     arriving.GetTransform().SetPosition({9, 0, 0});
     Kestrane::Actors::Heroes::HeroFinder::SetHero(&arriving.AddComponent<StandInHero>());
-    CameraRig({0, 1, 0});
+    CameraRig(h, {0, 1, 0});
     h.Step();  // the cut
     EXPECT_TRUE(smoke.Particles->IsPlaying());
     h.StepSeconds(1.05f);

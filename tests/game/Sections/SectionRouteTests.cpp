@@ -367,11 +367,18 @@ TEST_F(SectionRoute, EachArrivingSectionCameraRestartsTheTransitionTimeline) {
     auto& real = engine::CreateObject("Main Camera");
     auto& brain = real.AddComponent<engine::CameraBrain>();
     real.AddComponent<Kestrane::Cameras::CameraAnnouncer>();
+    // The spare view of the main scene, live before any section arrives.
+    engine::CreateObject("Spare").AddComponent<engine::VirtualCamera>().Priority = 1;
+    h.Step();
+    EXPECT_EQ(began, 0) << "the first live camera is no cut";
     StartAndLoad(*chase);
     h.Step();
     EXPECT_EQ(began, 1);
     EXPECT_EQ(brain.ActiveVirtualCamera()->GetGameObject().GetScene().BuildIndex(), CHASE);
     Exit(ExitDestinations::ZeroDefault);
+    ASSERT_TRUE(h.StepUntil([&] { return unloaded == 1; }, 60));
+    h.Step();
+    EXPECT_EQ(began, 1) << "back to the spare view while the next section loads: no cut";
     ASSERT_TRUE(h.StepUntil([&] { return loaded == 2; }, 60));
     h.Step();
     EXPECT_EQ(began, 2);
