@@ -1,5 +1,9 @@
-// ScarabChase: a freshly carved maze (a new one each load) with beetles chasing the crawling hero
-// through it; the exit sits in the far corner of the maze.
+// ScarabChase: beetles chase the crawling hero through a maze; the exit sits in the far corner.
+// The maze was carved once by the maze generator and is kept as its rows, so that the walls and
+// the collision baked from them stay the same from one load to the next. The tilemap sits where
+// generation would put it (centred on the root, one unit per cell), and the hero, the beetles and
+// the exit are placed at cell centres read through the tilemap's own transform, so all of them
+// share the walls' frame.
 #include "content/sections/SectionKit.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/Actors/Enemies/Scarab.h"
@@ -8,32 +12,50 @@
 #include "game/Mosaics/ObstacleTile.h"
 #include "game/Mosaics/ObstacleTilePoolSO.h"
 
+#include <array>
+#include <string_view>
+
 namespace Kestrane::Content::Sections {
 
 namespace {
 using Kestrane::InstanceSpawners::MazeGenerator;
 
-constexpr int ROWS = 11;
-constexpr int COLS = 17;
-constexpr float CELL = 1.6f;
+// Top row first; '#' is a wall cell. Row 0 of the grid is the bottom line.
+constexpr std::array<std::string_view, 11> LAYOUT{
+    "#################",
+    "#.....#.........#",
+    "#.###.#.#.#####.#",
+    "#...#...#.#.#...#",
+    "#.#######.#.#.###",
+    "#.#...#...#.#.#.#",
+    "#.#.#.#.###.#.#.#",
+    "#.#.#...#...#...#",
+    "###.#####.#.###.#",
+    "#...#.....#.....#",
+    "#################",
+};
+constexpr int ROWS = static_cast<int>(LAYOUT.size());
+constexpr int COLS = static_cast<int>(LAYOUT[0].size());
 
 class MazeStone final : public Mosaics::ObstacleTile {};
 
-engine::Vector3 CellCentre(int row, int col) {
-    return {(static_cast<float>(col) - (COLS - 1) * 0.5f) * CELL, (static_cast<float>(row) - (ROWS - 1) * 0.5f) * CELL, 0.0f};
+bool IsWall(int row, int col) { return LAYOUT[static_cast<size_t>(ROWS - 1 - row)][static_cast<size_t>(col)] == '#'; }
+
+// The centre of cell (row, col) in the root's frame, through the tilemap's transform.
+engine::Vector3 CellCentre(const engine::Transform& root, const engine::Transform& tiles, int row, int col) {
+    return root.InverseTransformPoint(
+        tiles.TransformPoint({static_cast<float>(col) + 0.5f, static_cast<float>(row) + 0.5f, 0.0f}));
 }
 } // namespace
 
 void BuildScarabChase() {
     engine::GameObject& root = MakeRoot("ScarabChase");
     engine::Transform& r = root.GetTransform();
-    auto& hero = Hero<Actors::Heroes::CrawlyHero>(r, CellCentre(1, 1), {1.0f, 0.85f, 0.2f, 1.0f}, 0.45f);
-    hero.SpeedAxes = {4.0f, 4.0f};
-    Entrance(r, hero.GetGameObject(), CellCentre(1, 1));
 
-    // The generator carves the grid into its tilemap; every wall cell becomes a solid block.
-    engine::GameObject& mazeObject = engine::CreateObject("Maze", &r);
-    mazeObject.AddComponent<engine::Tilemap>();
+    // The generator stays on the tilemap as the tool that carved it; play never runs it.
+    engine::GameObject& grid = engine::CreateObject("Tilemap Grid", &r);
+    engine::GameObject& mazeObject = engine::CreateObject("Generated Maze Tilemap", &grid.GetTransform());
+    auto& tilemap = mazeObject.AddComponent<engine::Tilemap>();
     auto& maze = mazeObject.AddComponent<MazeGenerator>();
     auto pool = std::make_shared<Mosaics::ObstacleTilePoolSO>();
     pool->PossibleTiles = {std::make_shared<MazeStone>(), std::make_shared<MazeStone>()};
@@ -41,23 +63,32 @@ void BuildScarabChase() {
     maze.TilePool = pool;
     maze.Rows = ROWS;
     maze.Cols = COLS;
-    maze.DoMazeGeneration();
+    mazeObject.GetTransform().SetLocalPosition({-0.5f * COLS, -0.5f * ROWS, 0.0f});
+    engine::Transform& tiles = mazeObject.GetTransform();
+
     const engine::Color stone{0.45f, 0.38f, 0.25f, 1.0f};
     const engine::Color pillar{0.35f, 0.3f, 0.2f, 1.0f};
     for (int row = 0; row < ROWS; ++row)
-        for (int col = 0; col < COLS; ++col)
-            if (maze.MazeData()[row][col] == MazeGenerator::CellStates::Solid)
-                Block(mazeObject.GetTransform(), "Wall" + std::to_string(row) + "_" + std::to_string(col), CellCentre(row, col),
-                      {CELL, CELL, 2.0f}, (row + col) % 2 == 0 ? pillar : stone);
+        for (int col = 0; col < COLS; ++col) {
+            if (!IsWall(row, col)) continue;
+            tilemap.SetTile({col, row, 0}, pool->PossibleTiles[static_cast<size_t>((row + col) % 2)]);
+            Block(tiles, "Wall" + std::to_string(row) + "_" + std::to_string(col),
+                  {static_cast<float>(col) + 0.5f, static_cast<float>(row) + 0.5f, 0.0f}, {1.0f, 1.0f, 2.0f},
+                  (row + col) % 2 == 0 ? pillar : stone);
+        }
+
+    auto& hero = Hero<Actors::Heroes::CrawlyHero>(r, CellCentre(r, tiles, 1, 1), {1.0f, 0.85f, 0.2f, 1.0f}, 0.35f);
+    hero.SpeedAxes = {3.0f, 3.0f};
+    Entrance(r, hero.GetGameObject(), CellCentre(r, tiles, 1, 1));
 
     const engine::Color beetle{0.15f, 0.35f, 0.5f, 1.0f};
     for (auto [row, col] : {std::pair{ROWS - 2, 1}, std::pair{1, COLS - 2}, std::pair{ROWS - 2, COLS / 2}}) {
         auto& scarab = Enemy<Enemies::Scarab>(r, "Scarab" + std::to_string(row) + "_" + std::to_string(col),
-                                              CellCentre(row, col), 0.9f, beetle);
-        scarab.SpeedAxes = {2.0f, 2.0f};
+                                              CellCentre(r, tiles, row, col), 0.7f, beetle);
+        scarab.SpeedAxes = {1.5f, 1.5f};
     }
 
-    Exit(r, CellCentre(ROWS - 2, COLS - 2), {CELL * 0.9f, CELL * 0.9f, 2.0f});
+    Exit(r, CellCentre(r, tiles, ROWS - 2, COLS - 2), {0.9f, 0.9f, 2.0f});
 }
 
 } // namespace Kestrane::Content::Sections

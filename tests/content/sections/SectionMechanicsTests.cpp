@@ -28,12 +28,16 @@
 #include "game/Physics2D3D/SceneRoot.h"
 #include "game/Physics2D3D/TransformToProjection.h"
 #include "game/Sections/SceneIndexes.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformBase.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformManager.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <deque>
+#include <map>
 
 namespace {
 using Kestrane::Actors::Heroes::HeroFinder;
@@ -157,37 +161,89 @@ TEST(IntroTranslation, ChoosingTheStrongerDeityOnEveryPanelEndsTheSection) {
     s.StopCounting();
 }
 
-TEST(ScarabChase, TheMazeLeadsFromTheHeroToTheExit) {
+// The hero, the walls and the exit share the maze's frame: the hero starts in an open cell, and
+// walked by its own input along the maze's path (found on the tilemap's cells) it reaches the exit
+// past real wall colliders.
+TEST(ScarabChase, TheHeroWalksTheMazesPathIntoTheExit) {
     Section s(SceneIndexes::ScarabChase, Presets::right);
-    using Kestrane::InstanceSpawners::MazeGenerator;
-    auto* maze = engine::FindObjectOfType<MazeGenerator>();
+    struct KeyboardPlatform : Quintaro::PlatformAware::PlatformBase {
+        [[nodiscard]] bool HasPhysicalKeyboard() const override { return true; }
+    };
+    Quintaro::PlatformAware::PlatformManager::Register(std::make_shared<KeyboardPlatform>());
+    auto* maze = engine::FindObjectOfType<Kestrane::InstanceSpawners::MazeGenerator>();
     ASSERT_NE(maze, nullptr);
-    const auto& cells = maze->MazeData();
-    ASSERT_FALSE(cells.empty());
-    const int rows = static_cast<int>(cells.size());
-    const int cols = static_cast<int>(cells[0].size());
-    // Walk the open cells from the hero's corner.
-    std::vector<std::vector<bool>> seen(rows, std::vector<bool>(cols, false));
-    std::deque<std::pair<int, int>> open{{1, 1}};
-    seen[1][1] = true;
-    while (!open.empty()) {
-        auto [r, c] = open.front();
-        open.pop_front();
-        for (auto [dr, dc] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-            const int nr = r + dr, nc = c + dc;
-            if (nr < 0 || nc < 0 || nr >= rows || nc >= cols || seen[nr][nc]) continue;
-            if (cells[nr][nc] != MazeGenerator::CellStates::Empty) continue;
-            seen[nr][nc] = true;
-            open.emplace_back(nr, nc);
+    auto* tilemap = maze->GetComponent<engine::Tilemap>();
+    ASSERT_NE(tilemap, nullptr);
+    auto* exit = engine::FindObjectOfType<Kestrane::Mechanics::Zones::ExitZone>();
+    ASSERT_NE(exit, nullptr);
+    // The beetles would end the walk; this is about the maze.
+    for (auto* scarab : engine::FindObjectsOfType<Kestrane::Enemies::Scarab>()) scarab->GetGameObject().SetActive(false);
+
+    const engine::Transform& tiles = maze->GetTransform();
+    auto cellOf = [&](const engine::Vector3& world) {
+        const engine::Vector3 p = tiles.InverseTransformPoint(world);
+        return std::pair{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+    };
+    const engine::BoundsInt bounds = tilemap->GetCellBounds();
+    auto open = [&](int x, int y) {
+        return x >= bounds.Min().x && y >= bounds.Min().y && x < bounds.Max().x && y < bounds.Max().y &&
+               !tilemap->HasTile({x, y, 0});
+    };
+    const auto start = cellOf(HeroFinder::HeroWorldPosition());
+    const auto goal = cellOf(exit->GetTransform().GetPosition());
+    ASSERT_TRUE(open(start.first, start.second)) << "the hero starts inside a wall";
+    ASSERT_TRUE(open(goal.first, goal.second)) << "the exit is not in an open cell of the maze";
+    EXPECT_EQ(bounds.size.x, maze->Cols);
+    EXPECT_EQ(bounds.size.y, maze->Rows);
+
+    // Breadth-first over open cells, then the path back from the goal.
+    std::map<std::pair<int, int>, std::pair<int, int>> cameFrom{{start, start}};
+    std::deque<std::pair<int, int>> frontier{start};
+    while (!frontier.empty() && !cameFrom.count(goal)) {
+        const auto [x, y] = frontier.front();
+        frontier.pop_front();
+        for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+            const std::pair next{x + dx, y + dy};
+            if (!open(next.first, next.second) || cameFrom.count(next)) continue;
+            cameFrom[next] = {x, y};
+            frontier.push_back(next);
         }
     }
-    EXPECT_TRUE(seen[rows - 2][cols - 2]) << "the exit's cell is walled off";
-    // One solid block per wall cell, and three beetles hunting.
-    int walls = 0;
-    for (const auto& row : cells)
-        for (auto cell : row) walls += cell == MazeGenerator::CellStates::Solid;
-    EXPECT_EQ(maze->GetGameObject().GetTransform().ChildCount(), walls);
-    EXPECT_EQ(engine::FindObjectsOfType<Kestrane::Enemies::Scarab>().size(), 3u);
+    ASSERT_TRUE(cameFrom.count(goal)) << "no open way from the hero to the exit";
+    std::vector<std::pair<int, int>> path{goal};
+    while (path.back() != start) path.push_back(cameFrom[path.back()]);
+    std::reverse(path.begin(), path.end());
+
+    s.CountExits();
+    s.h.StepSeconds(3.0f); // past the hold on a new hero's motion
+    // Pushed into the border beside it, the hero stays in its cell.
+    s.h.Input().SetAxis("Horizontal", -1.0f);
+    s.h.StepSeconds(1.0f);
+    EXPECT_EQ(cellOf(HeroFinder::HeroWorldPosition()), start) << "the wall let the hero through";
+    const engine::Transform& root = s.Root->GetTransform();
+    for (const auto& [x, y] : path) {
+        const engine::Vector3 target =
+            root.InverseTransformPoint(tiles.TransformPoint({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f}));
+        const bool reached = s.h.StepUntil(
+            [&] {
+                if (s.Exits > 0) return true;
+                const engine::Vector3 d = target - s.HeroLocal();
+                s.h.Input().SetAxis("Horizontal", std::clamp(d.x * 4.0f, -1.0f, 1.0f));
+                s.h.Input().SetAxis("Vertical", std::clamp(d.y * 4.0f, -1.0f, 1.0f));
+                return std::fabs(d.x) < 0.12f && std::fabs(d.y) < 0.12f;
+            },
+            120);
+        ASSERT_TRUE(reached) << "stuck on the way to cell " << x << "," << y << " at " << s.HeroLocal().x << ","
+                             << s.HeroLocal().y;
+        if (s.Exits > 0) break;
+        // Never through a wall: the hero's cell is always an open one.
+        const auto at = cellOf(HeroFinder::HeroWorldPosition());
+        EXPECT_TRUE(open(at.first, at.second)) << "inside a wall at cell " << at.first << "," << at.second;
+    }
+    EXPECT_TRUE(s.h.StepUntil([&] { return s.Exits > 0; }, 60)) << "the walk ended beside the exit, not in it";
+    s.h.Input().SetAxis("Horizontal", 0.0f);
+    s.h.Input().SetAxis("Vertical", 0.0f);
+    s.StopCounting();
 }
 
 TEST(ScarabMiniboss, TheBossSendsOutBeetlesAndShrinks) {
