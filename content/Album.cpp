@@ -1,4 +1,5 @@
 #include "content/Album.h"
+#include "content/Synth.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EnumNames.h"
@@ -21,67 +22,73 @@ using Quintaro::DideroVezUra::Metronome;
 using Quintaro::DideroVezUra::MidiCurvesPair;
 using Quintaro::DideroVezUra::MoodConfig;
 
-constexpr int RATE = 22050;
+constexpr int RATE = SYNTH_RATE;
 
 // How the notes of a clip are struck.
 enum class Voicing { Pad, Bass, Arpeggio, RisingSting, FallingSting };
 
 float Semitones(float root, int steps) { return root * std::pow(2.0f, static_cast<float>(steps) / 12.0f); }
 
-// A chord on `root` (Hz; minor when `minor`) for `seconds`, struck per voicing, at a level that
-// leaves room for three layers and a stinger together.
-AudioClipPtr Chord(const std::string& name, float root, bool minor, Voicing voicing, float seconds) {
-    const int frames = static_cast<int>(seconds * RATE);
+// Every note rings a little past the next strike, so each one decays into the next.
+constexpr float OVERLAP = RELEASE_SECONDS;
+
+// The notes of a chord on `root` (Hz; minor when `minor`) over `seconds`, struck per voicing, at a
+// level that leaves room for three layers and a stinger together.
+std::vector<SynthNote> ChordNotes(float root, bool minor, Voicing voicing, float seconds) {
     const float third = Semitones(root, minor ? 3 : 4);
     const float fifth = Semitones(root, 7);
     const float notes[3] = {root, third, fifth};
-    std::vector<float> samples(static_cast<size_t>(frames));
     const float beat = 0.5f;
-    for (int i = 0; i < frames; ++i) {
-        const float t = static_cast<float>(i) / RATE;
-        float v = 0.0f;
-        switch (voicing) {
-        case Voicing::Pad: {
-            // All three notes, swelling on every beat.
-            const float inBeat = std::fmod(t, beat) / beat;
-            const float env = 0.55f + 0.45f * std::exp(-4.0f * inBeat);
-            for (float f : notes) v += std::sin(2.0f * std::numbers::pi_v<float> * f * t);
-            v *= env / 3.0f;
-            break;
-        }
-        case Voicing::Bass: {
-            // Root and fifth an octave down, on eighth notes.
-            const float step = beat * 0.5f;
-            const int n = static_cast<int>(t / step);
-            const float f = (n % 2 == 0 ? root : fifth) * 0.5f;
-            const float env = std::exp(-6.0f * std::fmod(t, step) / step);
-            v = env * std::sin(2.0f * std::numbers::pi_v<float> * f * t);
-            break;
-        }
-        case Voicing::Arpeggio: {
-            // The notes an octave up in turn, on sixteenths.
-            const float step = beat * 0.25f;
-            const int n = static_cast<int>(t / step);
-            const float f = notes[n % 3] * 2.0f;
-            const float env = std::exp(-8.0f * std::fmod(t, step) / step);
-            v = 0.7f * env * std::sin(2.0f * std::numbers::pi_v<float> * f * t);
-            break;
-        }
-        case Voicing::RisingSting:
-        case Voicing::FallingSting: {
-            const float step = seconds / 4.0f;
-            int n = std::min(3, static_cast<int>(t / step));
-            if (voicing == Voicing::FallingSting) n = 3 - n;
-            const float f = n == 3 ? root * 2.0f : notes[n];
-            const float env = std::exp(-3.0f * std::fmod(t, step) / step) * (1.0f - t / seconds);
-            v = env * std::sin(2.0f * std::numbers::pi_v<float> * f * t);
-            break;
-        }
-        }
-        samples[static_cast<size_t>(i)] = 0.25f * v;
+    std::vector<SynthNote> out;
+    switch (voicing) {
+    case Voicing::Pad:
+        // All three notes, swelling on every beat.
+        for (float at = 0.0f; at < seconds - 1e-4f; at += beat)
+            for (float f : notes) out.push_back({at, beat + OVERLAP, f, 0.25f / 3.0f, 1.2f});
+        break;
+    case Voicing::Bass: {
+        // Root and fifth an octave down, on eighth notes.
+        const float step = beat * 0.5f;
+        int n = 0;
+        for (float at = 0.0f; at < seconds - 1e-4f; at += step, ++n)
+            out.push_back({at, step + OVERLAP, (n % 2 == 0 ? root : fifth) * 0.5f, 0.25f, 6.0f / step});
+        break;
     }
-    AudioClipPtr clip = engine::AudioClip::Create(name, frames, 1, RATE);
-    clip->SetData(samples.data(), samples.size(), 0);
+    case Voicing::Arpeggio: {
+        // The notes an octave up in turn, on sixteenths.
+        const float step = beat * 0.25f;
+        int n = 0;
+        for (float at = 0.0f; at < seconds - 1e-4f; at += step, ++n)
+            out.push_back({at, step + OVERLAP, notes[n % 3] * 2.0f, 0.25f * 0.7f, 8.0f / step});
+        break;
+    }
+    case Voicing::RisingSting:
+    case Voicing::FallingSting: {
+        // Four notes, each quieter than the last; the last one closes at the clip's end.
+        const float step = seconds / 4.0f;
+        for (int i = 0; i < 4; ++i) {
+            const int n = voicing == Voicing::FallingSting ? 3 - i : i;
+            const float at = step * static_cast<float>(i);
+            out.push_back({at, i == 3 ? step : step + OVERLAP, n == 3 ? root * 2.0f : notes[n],
+                           0.25f * (1.0f - at / seconds), 3.0f / step});
+        }
+        break;
+    }
+    }
+    return out;
+}
+
+// Every clip's score, in the order made.
+std::vector<ClipScore>& Scores() {
+    static std::vector<ClipScore> scores;
+    return scores;
+}
+
+AudioClipPtr Chord(const std::string& name, float root, bool minor, Voicing voicing, float seconds) {
+    const bool loops = voicing != Voicing::RisingSting && voicing != Voicing::FallingSting;
+    ClipScore score{name, ChordNotes(root, minor, voicing, seconds), seconds, loops};
+    AudioClipPtr clip = SynthClip(name, score.Notes, seconds, loops);
+    Scores().push_back(std::move(score));
     return clip;
 }
 
@@ -171,6 +178,11 @@ std::shared_ptr<engine::AudioClip> WipeSlideSound() {
         return c;
     }();
     return clip;
+}
+
+const std::vector<ClipScore>& AlbumScores() {
+    (void)AllClips();
+    return Scores();
 }
 
 std::shared_ptr<AlbumConfigSO> MakeAlbum() {

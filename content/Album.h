@@ -4,7 +4,11 @@
 // channels. The clips are made once per run and shared; each album gets fresh clip lists.
 #include "library/Runtime/DideroVezUra/AlbumConfigSO.h"
 
+#include "content/Synth.h"
+
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class AudioClip;
@@ -16,6 +20,17 @@ namespace Kestrane::Content {
 
 // A soft rising sweep (0.4 s) for the screen wipe's slides; made once per run.
 [[nodiscard]] std::shared_ptr<engine::AudioClip> WipeSlideSound();
+
+// What a clip of the album is synthesized from.
+struct ClipScore {
+    std::string Name; // the clip's name
+    std::vector<SynthNote> Notes;
+    float Seconds = 0.0f;
+    bool Loops = true; // music layers loop; stingers play once
+};
+
+// The scores of every music clip of the album (layers and stingers), made with the clips.
+[[nodiscard]] const std::vector<ClipScore>& AlbumScores();
 
 // Seconds per clip of a music layer: one bar at 120 beats per minute.
 inline constexpr float BAR_SECONDS = 2.0f;
