@@ -33,6 +33,9 @@ float LightZone::Progress01() {
 void LightZone::ResetCounts() { s_counts() = Counts{}; }
 
 void LightZone::OnFirstFrame() {
+    // Every zone starts dark and is counted once as such, whatever it was told before (lit by
+    // content, or copied from a lit zone).
+    isCurrentlyDark = true;
     m_counted = true;
     SetDarkCount(DarkCount() + 1);
     SetToDark(true);

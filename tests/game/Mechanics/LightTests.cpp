@@ -117,3 +117,44 @@ TEST(LightVictoryChecker, ShowsTheVictoryObjectOnlyWhileAllAreLitAtEachCheck) {
     a.DeactivateLight();
     EXPECT_TRUE(s.h.StepUntil([&] { return !exit.ActiveSelf(); }, 60));
 }
+
+TEST(LightZone, ALampLitBeforeItsFirstFrameOrCopiedWhileLitStartsDarkAndTheVictoryStillOpens) {
+    struct Case {
+        const char* what;
+        bool copyOfALitLamp;  // else: content lights the second lamp before its first frame
+    };
+    for (const Case c : {Case{"lit by content before its first frame", false}, Case{"copied from a lit lamp", true}}) {
+        SCOPED_TRACE(c.what);
+        LightScene s;
+        engine::GameObject& exit = engine::CreateObject("VictoryExit");
+        auto& checker = engine::CreateObject("Checker").AddComponent<LightVictoryChecker>();
+        checker.VictoryZone = &exit;
+        LightZone& first = s.Lamp({});
+        LightZone* second = nullptr;
+        if (c.copyOfALitLamp) {
+            s.h.Step();
+            first.ActivateLight();
+            engine::GameObject& copy = engine::Instantiate(first.GetGameObject());
+            copy.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+            second = copy.GetComponent<LightZone>();
+            first.DeactivateLight();
+        } else {
+            second = &s.Lamp({10.0f, 0.0f, 0.0f});
+            second->ActivateLight();
+        }
+        RecordingActor& hero = s.Character();
+        s.h.Step();
+        EXPECT_EQ(LightZone::DarkCount(), 2);
+        EXPECT_EQ(LightZone::LitCount(), 0);
+        EXPECT_TRUE(second->isCurrentlyDark);
+        EXPECT_TRUE(second->darkObject->ActiveSelf());
+        EXPECT_FALSE(second->lightObject->ActiveSelf());
+
+        s.Place(hero, {});
+        s.Place(hero, {10.0f, 0.0f, 0.0f});
+        EXPECT_EQ(LightZone::DarkCount(), 0);
+        EXPECT_EQ(LightZone::LitCount(), 2);
+        EXPECT_TRUE(LightZone::AllAreLit());
+        EXPECT_TRUE(s.h.StepUntil([&] { return exit.ActiveSelf(); }, 120)) << "the victory exit opens";
+    }
+}
