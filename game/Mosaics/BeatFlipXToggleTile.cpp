@@ -1,6 +1,7 @@
 #include "game/Mosaics/BeatFlipXToggleTile.h"
 
 #include "engine/core/StaticStores.h"
+#include "library/Runtime/DideroVezUra/Metronome.h"
 
 namespace Kestrane::Mosaics {
 
@@ -20,9 +21,14 @@ std::unordered_set<engine::Vector3Int>& BeatFlipXToggleTile::SeenPeak() {
 }
 
 void BeatFlipXToggleTile::OnBeat(float phase, engine::Tilemap& tilemap, engine::Vector3Int position) {
+    const int beat = Quintaro::DideroVezUra::Metronome::GetBeatCount();
+    const auto last = m_lastCall.try_emplace(position, LastCall{beat, 0.0f}).first;
+    const bool newPulse = phase > 0.0f && (beat != last->second.BeatCount || phase > last->second.Phase);
+    last->second = LastCall{beat, phase};
+
     auto& seen = SeenPeak();
     const bool armed = seen.count(position) != 0;
-    if (phase >= 1.0f && !armed) {
+    if (newPulse && !armed) {
         seen.insert(position);
         Toggle(tilemap, position);
     } else if (phase < resetThreshold && armed) {

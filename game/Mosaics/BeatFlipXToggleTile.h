@@ -1,14 +1,16 @@
 #pragma once
-// A wall tile that mirrors its cell in x at each beat peak of its mask and back at the next.
-// A cell arms at a phase of 1 (and toggles), and re-arms only once the phase drops below
-// resetThreshold. The armed set is keyed by cell position alone, so equal cells on two
-// tilemaps share one entry.
+// A wall tile that mirrors its cell in x at each new pulse of its mask and back at the next.
+// A pulse is new when the beat count has moved on or the phase has jumped up since the cell's
+// last call: the cached clock seldom gives a peak of exactly 1. A cell that flipped stays in the
+// armed set (and flips no more) until the phase drops below resetThreshold. The armed set is
+// keyed by cell position alone, so equal cells on two tilemaps share one entry.
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3Int.h"
 #include "game/Mosaics/ObstacleTile.h"
 #include "library/Runtime/DideroVezUra/IMetronomeTile.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Kestrane::Mosaics {
@@ -28,6 +30,14 @@ public:
     void OnBeat(float phase, engine::Tilemap& tilemap, engine::Vector3Int position) override;
     // Mirrors the cell in x, or un-mirrors it when its x scale is already negative.
     static void Toggle(engine::Tilemap& tilemap, engine::Vector3Int position);
+
+private:
+    struct LastCall {
+        int BeatCount = 0;
+        float Phase = 0.0f;
+    };
+    // Per cell of this asset: what its previous call saw.
+    std::unordered_map<engine::Vector3Int, LastCall> m_lastCall;
 };
 
 } // namespace Kestrane::Mosaics

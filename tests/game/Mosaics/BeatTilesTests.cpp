@@ -1,4 +1,5 @@
 #include "engine/core/Exceptions.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/testing/Harness.h"
@@ -6,6 +7,8 @@
 #include "game/Mosaics/BeatFlipXToggleTile.h"
 #include "game/Mosaics/BeatTransformTile.h"
 #include "game/Mosaics/ObstacleTilePoolSO.h"
+#include "library/Runtime/DideroVezUra/Metronome.h"
+#include "library/Runtime/DideroVezUra/MetronomeTileBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +35,8 @@ TEST(BeatFlipXToggleTile, TogglesOncePerPeakAndReArmsBelowThreshold) {
     const std::vector<Case> cases{
         {{0.2f, 1.0f, 0.9f, 1.0f}, true}, // the second peak finds the cell still armed
         {{1.0f, 0.3f, 1.0f}, false},      // two peaks: mirrored and back
-        {{0.999f, 0.999f}, false},        // just below a peak is no peak
+        {{0.999f, 0.999f}, true},         // the cached clock rarely gives exactly 1: a pulse is a pulse
+        {{0.9f, 0.6f, 0.95f}, true},      // a jump up while still armed does not flip again
         {{1.5f, 0.5f, 1.0f}, true},       // the threshold itself does not re-arm
     };
     for (const Case& c : cases) {
@@ -125,4 +129,51 @@ TEST(ObstacleTilePoolSO, DrawsFromItsTilesAndFailsWhenEmpty) {
         sawB |= t == b;
     }
     EXPECT_TRUE(sawA && sawB);
+}
+
+TEST(BeatFlipXToggleTile, OnTheRealClockFlipsOncePerSelectedBeatAtAnyFrameRate) {
+    using Quintaro::DideroVezUra::BeatMask;
+    using Quintaro::DideroVezUra::Metronome;
+    struct Rate {
+        const char* name;
+        std::vector<float> deltas;  // cycled
+    };
+    const std::vector<Rate> rates{
+        {"30 fps", {1.0f / 30.0f}},
+        {"50 fps", {1.0f / 50.0f}},
+        {"60 fps", {1.0f / 60.0f}},
+        {"144 fps", {1.0f / 144.0f}},
+        {"57.8 fps", {1.0f / 57.8f}},
+        {"jittery", {0.012f, 0.021f, 0.017f, 0.031f, 0.009f, 0.026f}},
+    };
+    for (const Rate& rate : rates) {
+        SCOPED_TRACE(rate.name);
+        engine::testing::Harness h(rate.deltas.front());
+        auto everyBeat = std::make_shared<BeatFlipXToggleTile>();
+        // Beats 0 and 1 of each 4: a selected beat after another and after an unselected one.
+        auto twoOfFour = std::make_shared<BeatFlipXToggleTile>();
+        twoOfFour->beatMask = BeatMask(BeatMask::PatternBeats::Beat1 | BeatMask::PatternBeats::Beat2, BeatMask::PatternSizes::FourBars);
+        const Vector3Int a(0, 0, 0), b(1, 0, 0);
+        engine::GameObject& object = engine::CreateObject("maze");
+        auto& map = object.AddComponent<engine::Tilemap>();
+        map.SetTile(a, everyBeat);
+        map.SetTile(b, twoOfFour);
+        object.AddComponent<Quintaro::DideroVezUra::MetronomeTileBridge>();
+        Metronome::RestartTheBeat(Metronome::DEFAULT_BPM);
+
+        int flipsA = 0, flipsB = 0;
+        Matrix4x4 lastA = map.GetTransformMatrix(a), lastB = map.GetTransformMatrix(b);
+        // 20 s at 120 bpm: beats 0 to 39 begin; stop halfway through beat 39.
+        for (size_t frame = 0; engine::Time::GetTime() < 19.75f; ++frame) {
+            h.SetFrameDelta(rate.deltas[frame % rate.deltas.size()]);
+            h.Step();
+            if (map.GetTransformMatrix(a) != lastA) ++flipsA;
+            if (map.GetTransformMatrix(b) != lastB) ++flipsB;
+            lastA = map.GetTransformMatrix(a);
+            lastB = map.GetTransformMatrix(b);
+        }
+        EXPECT_EQ(Metronome::GetBeatCount(), 39);
+        EXPECT_EQ(flipsA, 40);
+        EXPECT_EQ(flipsB, 20);
+    }
 }
