@@ -42,6 +42,11 @@ engine::Routine SlidingRows::AnimateToXPos(float localX, engine::Ease easeMode) 
     m_audioSource->Play();
     const float wait = RowTimeOffset;
     const bool hide = localX != 0.0f;
+    // A slide still under way would complete later and undo this one (an uncover hiding a row
+    // of the cover): its rows stop where they are and take this slide from there.
+    for (auto& row : Rows) {
+        if (engine::Transform* t = row.Get()) engine::Tween::KillAll(*t, false);
+    }
     // Rows may change while the routine waits: index by position, re-read each time.
     for (size_t i = 0; i < Rows.size(); ++i) {
         engine::Transform& row = *Rows[i];

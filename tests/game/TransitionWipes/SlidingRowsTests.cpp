@@ -1,7 +1,10 @@
+#include "content/Content.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/TransitionWipes/SlidingRows.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
@@ -89,18 +92,25 @@ TEST(SlidingRows, CoverActivatesHiddenRowsAndLeavesThemShown) {
     }
 }
 
-TEST(SlidingRows, CoverDuringUncoverStopsTheRoutineButNotStartedTweens) {
-    engine::testing::Harness h;
-    WipeRig rig(3);
-    h.StepSeconds(0.05f);  // only row 0 has started uncovering
-    EventBinder::Trigger(CameraEventTypes::SceneWipeShouldObscure);
-    h.StepSeconds(2.0f);
-    // Row 0's uncovering tween still completed and hid it; rows 1 and 2 only covered.
-    EXPECT_FALSE(rig.Active(0));
-    EXPECT_TRUE(rig.Active(1));
-    EXPECT_TRUE(rig.Active(2));
-    EXPECT_NEAR(rig.X(1), 0.0f, 1e-6f);
-    EXPECT_NEAR(rig.X(2), 0.0f, 1e-6f);
+TEST(SlidingRows, ASlideThatArrivesDuringAnotherEndsWithEveryRowWhereItSends) {
+    // Eight rows, the second slide 0.3 s into the first: rows 0 to 3 are still under way.
+    for (const bool coverDuringUncover : {true, false}) {
+        SCOPED_TRACE(coverDuringUncover ? "cover during uncover" : "uncover during cover");
+        engine::testing::Harness h;
+        WipeRig rig(8);
+        if (!coverDuringUncover) {
+            h.StepSeconds(2.0f);
+            EventBinder::Trigger(CameraEventTypes::SceneWipeShouldObscure);
+        }
+        h.StepSeconds(0.3f);
+        EventBinder::Trigger(coverDuringUncover ? CameraEventTypes::SceneWipeShouldObscure : CameraEventTypes::SceneWipeShouldReveal);
+        h.StepSeconds(2.5f);
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rig.Active(i), coverDuringUncover);
+            EXPECT_NEAR(rig.X(i), coverDuringUncover ? 0.0f : (i % 2 == 0 ? 1.0f : -1.0f), 1e-5f);
+        }
+    }
 }
 
 TEST(SlidingRows, ZeroOffscreenHidesNothing) {
@@ -164,4 +174,38 @@ TEST(SlidingRows, ACopyFromATemplateSlidesItsOwnRows) {
     h.StepSeconds(1.2f);
     EXPECT_FALSE(wipe->Rows[0]->GetGameObject().ActiveSelf());
     EXPECT_TRUE(row.ActiveSelf());
+}
+
+TEST(SlidingRows, TheTitleStartedWithinASecondOfOpeningIsCoveredWholeUntilTheMainSceneLoads) {
+    engine::testing::Harness h;
+    engine::SceneManager::ClearRegistry();
+    engine::StartupHooks::Clear();
+    Kestrane::Content::RegisterContent();
+    engine::StartupHooks::RunAll();
+    h.LoadScene(0);
+    h.StepSeconds(0.4f);  // the title's own uncover is half-way through its rows
+#if defined(KESTRANE_PLATFORM_ANDROID)
+    h.Input().SetMouseButton(0, true);
+    h.Input().SetTouchCount(1);
+    h.Step();
+    h.Input().SetMouseButton(0, false);
+    h.Input().SetTouchCount(0);
+#else
+    h.Input().SetKey(engine::KeyCode::Return, true);
+    h.Step();
+    h.Input().SetKey(engine::KeyCode::Return, false);
+#endif
+    h.StepSeconds(1.5f);  // the cover is done; the main scene comes 2 s after the key
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().BuildIndex(), 0);
+    const auto wipes = engine::FindObjectsOfType<SlidingRows>();
+    ASSERT_EQ(wipes.size(), 1u);
+    ASSERT_EQ(wipes[0]->Rows.size(), 8u);
+    for (size_t i = 0; i < wipes[0]->Rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::Transform& row = *wipes[0]->Rows[i];
+        EXPECT_TRUE(row.GetGameObject().ActiveSelf());
+        EXPECT_NEAR(row.GetLocalPosition().x, 0.0f, 1e-5f);
+    }
+    engine::SceneManager::ClearRegistry();
+    engine::StartupHooks::Clear();
 }
