@@ -1,5 +1,6 @@
 #include "game/Cheats/PauseSkipOrRestartCheat.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/ActorMovers/DeviceInputs/TrooperJoystick.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <string>
 
 namespace Kestrane::Cheats {
@@ -54,25 +56,38 @@ engine::Routine PauseSkipOrRestartCheat::CheckLoop() {
 }
 
 void PauseSkipOrRestartCheat::RunChecks() {
-    // The three devices are tested independently: one check may act more than once.
-    if (TrooperJoystick::AllTriggersDown()) {
-        Advance();
-    } else if (TrooperJoystick::BothTopTriggersDown()) {
-        Restart();
-    }
-
-    if (Input::GetKey(RESTART_KEY)) {
-        Restart();
-    } else if (Input::GetKey(ADVANCE_KEY)) {
-        Advance();
-    }
-
-    const int touches = Input::TouchCount();
-    if (touches == FINGERS_TO_ADVANCE) {
-        Advance();
-    } else if (touches == FINGERS_TO_RESTART) {
-        Restart();
-    }
+    // The three devices are tested independently: one check may act more than once. An action
+    // that fails (an exit raised before the section flow is set up) is logged, and the other
+    // devices and the later checks still run: the cheats must not die with one bad moment.
+    const auto guarded = [](auto test) {
+        try {
+            test();
+        } catch (const std::exception& e) {
+            engine::Log::Exception(e);
+        }
+    };
+    guarded([] {
+        if (TrooperJoystick::AllTriggersDown()) {
+            Advance();
+        } else if (TrooperJoystick::BothTopTriggersDown()) {
+            Restart();
+        }
+    });
+    guarded([] {
+        if (Input::GetKey(RESTART_KEY)) {
+            Restart();
+        } else if (Input::GetKey(ADVANCE_KEY)) {
+            Advance();
+        }
+    });
+    guarded([] {
+        const int touches = Input::TouchCount();
+        if (touches == FINGERS_TO_ADVANCE) {
+            Advance();
+        } else if (touches == FINGERS_TO_RESTART) {
+            Restart();
+        }
+    });
 }
 
 void PauseSkipOrRestartCheat::Advance() {
