@@ -1,6 +1,6 @@
 #include "note_engine/NoteReactors/AnimatorReactor.h"
 
-#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 
 namespace Tamberlo {
@@ -10,24 +10,37 @@ void AnimatorReactor::OnSwitchedOn() {
     m_animator = GetComponent<engine::Animator>();
 }
 
-engine::Animator& AnimatorReactor::RequireAnimator() const {
+engine::Animator* AnimatorReactor::FindAnimator() {
     engine::Animator* animator = m_animator.Get();
-    if (animator == nullptr) throw engine::MissingComponentException("AnimatorReactor requires an Animator component.");
-    return *animator;
+    // A throw here would end the roll that dispatched the note, and every other reactor with it.
+    if (animator == nullptr && !m_saidMissing) {
+        m_saidMissing = true;
+        engine::Log::ErrorFormat("AnimatorReactor on \"{0}\" needs an Animator component on its object; its notes are ignored.",
+                                 GetGameObject().GetName());
+    }
+    return animator;
 }
 
 void AnimatorReactor::HandleNoteBegan() {
     switch (Mode) {
-    case AnimatorModes::TriggerStrings: RequireAnimator().SetTrigger(NoteOnTrigger); break;
-    case AnimatorModes::BooleanToggle: RequireAnimator().SetBool(BooleanToToggle, true); break;
+    case AnimatorModes::TriggerStrings:
+        if (engine::Animator* animator = FindAnimator()) animator->SetTrigger(NoteOnTrigger);
+        break;
+    case AnimatorModes::BooleanToggle:
+        if (engine::Animator* animator = FindAnimator()) animator->SetBool(BooleanToToggle, true);
+        break;
     default: break;
     }
 }
 
 void AnimatorReactor::HandleNoteEnded() {
     switch (Mode) {
-    case AnimatorModes::TriggerStrings: RequireAnimator().SetTrigger(NoteOffTrigger); break;
-    case AnimatorModes::BooleanToggle: RequireAnimator().SetBool(BooleanToToggle, false); break;
+    case AnimatorModes::TriggerStrings:
+        if (engine::Animator* animator = FindAnimator()) animator->SetTrigger(NoteOffTrigger);
+        break;
+    case AnimatorModes::BooleanToggle:
+        if (engine::Animator* animator = FindAnimator()) animator->SetBool(BooleanToToggle, false);
+        break;
     default: break;
     }
 }

@@ -17,7 +17,8 @@ public:
     std::string BooleanToToggle = "BooleanParameter";
 
     void OnSwitchedOn() override;
-    // Throw engine::MissingComponentException when the object had no animator at switch-on.
+    // Without an animator (none on the object at switch-on) the notes are ignored; the first
+    // one that needs it logs an error naming the object.
     void HandleNoteBegan() override;
     void HandleNoteEnded() override;
 
@@ -25,8 +26,9 @@ public:
     [[nodiscard]] std::string AnimatorParameterList() const;
 
 private:
-    engine::Animator& RequireAnimator() const;
+    engine::Animator* FindAnimator();
     engine::Handle<engine::Animator> m_animator;
+    bool m_saidMissing = false;
 };
 
 } // namespace Tamberlo

@@ -1,6 +1,7 @@
 #include "library/Runtime/Animators/TriggerEngineAnimatorOnSimpleEvent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace Quintaro::Animators {
 
@@ -34,5 +35,16 @@ void TriggerEngineAnimatorOnSimpleEvent::OnSectionEvent(SectionEventTypes raised
 void TriggerEngineAnimatorOnSimpleEvent::OnCameraEvent(CameraEventTypes raised) { Fire(CameraTriggers, raised); }
 
 void TriggerEngineAnimatorOnSimpleEvent::OnCoreEvent(CoreEventTypes raised) { Fire(CoreTriggers, raised); }
+
+engine::Animator* TriggerEngineAnimatorOnSimpleEvent::FindAnimator() {
+    engine::Animator* animator = m_engineAnimator.Get();
+    if (animator == nullptr && !m_saidMissing) {
+        m_saidMissing = true;
+        engine::Log::ErrorFormat(
+            "TriggerEngineAnimatorOnSimpleEvent on \"{0}\" needs an Animator component on its object; its triggers are ignored.",
+            GetGameObject().GetName());
+    }
+    return animator;
+}
 
 } // namespace Quintaro::Animators

@@ -47,11 +47,18 @@ private:
     template <class Pair, class E>
     void Fire(const std::vector<Pair>& pairs, E raised) {
         for (const Pair& pair : pairs) {
-            if (pair.Event == raised) m_engineAnimator->SetTrigger(pair.AnimTriggerName);
+            if (pair.Event != raised) continue;
+            engine::Animator* animator = FindAnimator();
+            if (animator == nullptr) return;
+            animator->SetTrigger(pair.AnimTriggerName);
         }
     }
+    // The animator, or none after one error naming the object: the bus does not catch, so a
+    // throw here would stop whoever raised the event.
+    engine::Animator* FindAnimator();
 
     engine::Handle<engine::Animator> m_engineAnimator;
+    bool m_saidMissing = false;
 };
 
 } // namespace Quintaro::Animators

@@ -11,6 +11,7 @@
 #include "game/Projection/ProjectionXYZExtensions_RBConstraints.h"
 #include "game/Sections/SectionActivator.h"
 #include "game/Sections/SectionDeathCounter.h"
+#include "library/Runtime/Animators/TriggerEngineAnimatorOnSimpleEvent.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "tests/game/Actors/ActorTestKit.h"
 
@@ -262,6 +263,27 @@ TEST(HeroDeath, AtMostOneAcceptedDeathPerSecondCountedForTheSectionInPlay) {
     EXPECT_EQ(Kestrane::Sections::SectionDeathCounter::GetDeathsFor("ScarabChase"), 2);
     EXPECT_FALSE(hero.HasDied());
     EXPECT_TRUE(hero.GetGameObject().IsAlive());
+}
+
+TEST(HeroDeath, AnEventAnimatorBridgeWithoutAnimatorSaysSoOnceAndTheDeathGoesOn) {
+    engine::testing::Harness h(0.25f);
+    std::vector<std::string> raised;
+    Events::EventBinder::Bind(Events::SectionEventTypes::MustRestart, Events::HandlerId::Named(&raised, "restart"),
+                              [&] { raised.push_back("MustRestart"); });
+    auto& bridge = engine::CreateObject("Shaking Pillar").AddComponent<Quintaro::Animators::TriggerEngineAnimatorOnSimpleEvent>();
+    bridge.HeroTriggers = {{Events::HeroEventTypes::Died, "Shake"}};
+    ActorScene scene(TransformToProjection::Presets::front);
+    auto& hero = scene.Spawn<ScriptedHero>("hero");
+    for (int death = 0; death < 2; ++death) {
+        h.Step(5);
+        ASSERT_TRUE(hero.CanDieNow());
+        EXPECT_NO_THROW(hero.Die());
+    }
+    EXPECT_EQ(raised, (std::vector<std::string>{"MustRestart", "MustRestart"})) << "the hero's death went on past the bridge";
+    EXPECT_EQ(h.CountLogs(engine::LogType::Error), 1);
+    EXPECT_TRUE(h.HasLog("TriggerEngineAnimatorOnSimpleEvent on \"Shaking Pillar\" needs an Animator component on its "
+                         "object; its triggers are ignored."));
+    Events::EventBinder::Unbind(Events::SectionEventTypes::MustRestart, Events::HandlerId::Named(&raised, "restart"));
 }
 
 TEST(HeroDeath, DeathBeforeAnySectionIsCountedUnderNeverFocused) {

@@ -129,7 +129,13 @@ TEST(NoteReactors, AnimatorKindWithoutAnimatorSaysSo) {
     engine::testing::Harness h;
     auto& reactor = MakeReactor<AnimatorReactor>("bare", AllNotes::G1);
     EXPECT_EQ(reactor.AnimatorParameterList(), "Animator Parameters:\n (No Animator Component Found)");
-    EXPECT_THROW(reactor.HandleNoteBegan(), engine::MissingComponentException);
+    // Said once, naming the component and its object; the notes are ignored, never thrown.
+    EXPECT_NO_THROW(reactor.HandleNoteBegan());
+    EXPECT_NO_THROW(reactor.HandleNoteEnded());
+    reactor.Mode = AnimatorReactor::AnimatorModes::TriggerStrings;
+    EXPECT_NO_THROW(reactor.HandleNoteBegan());
+    EXPECT_EQ(h.CountLogs(engine::LogType::Error), 1);
+    EXPECT_TRUE(h.HasLog("AnimatorReactor on \"bare\" needs an Animator component on its object; its notes are ignored."));
 }
 
 TEST(NoteReactors, ParticleKindSetsEmissionRateOnlyWhenEmissionIsOn) {

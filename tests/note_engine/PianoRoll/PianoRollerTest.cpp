@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 #include "note_engine/NoteReactors/AbstractNoteReactor.h"
+#include "note_engine/NoteReactors/AnimatorReactor.h"
 #include "note_engine/PianoRoll/PianoRoller.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,27 @@ TEST_F(PianoRollerTest, NotesFireAtTheirElapsedTimesChordsInOneStep) {
     EXPECT_EQ((*c1->Heard)[1].first, "C1 24 off");
     h.StepSeconds(1.0f);
     EXPECT_EQ(c1->Heard->size(), 2u); // no loop
+}
+
+TEST_F(PianoRollerTest, AnAnimatorReactorWithoutAnimatorSaysSoOnceAndTheRollPlaysOn) {
+    notes->ParsedNotes = {Entry(AllNotes::C1, On, 0.25f, 0.25f), Entry(AllNotes::D1, On, 0.0f, 0.25f),
+                          Entry(AllNotes::C1, Off, 0.25f, 0.5f), Entry(AllNotes::D1, Off, 0.0f, 0.5f)};
+    engine::World& w = engine::World::Current();
+    engine::GameObject& drum = w.CreateObject("Drum Without Animator");
+    w.Build([&] { drum.AddComponent<AnimatorReactor>().TriggeringNote.Value = AllNotes::C1; });
+    c1->SetEnabled(false);  // files it again, behind the reactor without an animator
+    c1->SetEnabled(true);
+    MakeRoller(true);
+    h.StepSeconds(2.1f);  // four passes of 0.5 s
+
+    EXPECT_EQ(c1->Heard->size(), 8u) << "the note's other reactors still react";
+    EXPECT_EQ(d1->Heard->size(), 8u) << "the roll goes on";
+    int said = 0;
+    for (const auto& line : h.Logs()) {
+        if (line.Text.find("AnimatorReactor") != std::string::npos && line.Text.find("Drum Without Animator") != std::string::npos) ++said;
+    }
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
 }
 
 TEST_F(PianoRollerTest, DriftBeyondFiftyMillisecondsCorrectsTheNextWait) {
