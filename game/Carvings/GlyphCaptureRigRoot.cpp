@@ -14,7 +14,12 @@ void GlyphCaptureRigRoot::OnSwitchedOn() {
         throw engine::MissingReferenceException(
             "GlyphCaptureRigRoot needs a SceneRoot among its ancestors to measure its offset from the section.");
     }
-    _worldOffset = GetTransform().GetPosition() - sceneRoot->GetTransform().GetPosition();
+    engine::Transform& section = sceneRoot->GetTransform();
+    _worldOffset = GetTransform().GetPosition() - section.GetPosition();
+    // The section's root is placed (moved and turned) after its scene is switched on: the
+    // offset is kept in the root's frame and follows it.
+    m_sceneRoot = &section;
+    m_offsetInRoot = section.InverseTransformPoint(GetTransform().GetPosition());
     InitializeColliderProxies();
 }
 
@@ -66,6 +71,9 @@ engine::Collider* GlyphCaptureRigRoot::CopyColliderToProxy(const engine::Collide
 }
 
 void GlyphCaptureRigRoot::SyncColliderPositions() {
+    if (engine::Transform* section = m_sceneRoot.Get()) {
+        _worldOffset = section->TransformPoint(m_offsetInRoot) - section->GetPosition();
+    }
     for (const ColliderProxy& record : _colliderProxies) {
         engine::Transform* source = record.OriginalParent.Get();
         engine::Transform* proxy = record.ProxyChild.Get();

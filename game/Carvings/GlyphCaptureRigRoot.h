@@ -1,6 +1,6 @@
 #pragma once
 // Root of the glyph capture rig, which lies far from its section. At switch-on it measures its
-// offset from the section's SceneRoot and swaps every collider below it for a proxy collider (a
+// offset from the section's SceneRoot, in that root's frame, and swaps every collider below it for a proxy collider (a
 // child of the collider's object) kept at the section's location in OnLateFrame, whose contacts
 // a CollisionEventForwarder passes back to the source object. OnSwitchedOff puts the source
 // colliders back and removes the proxies at the end of the frame.
@@ -37,6 +37,7 @@ public:
     void SyncColliderPositions();
     void CleanupColliderProxies();
 
+    // The rig's offset from the section root in world space, as of the last sync.
     [[nodiscard]] const engine::Vector3& WorldOffset() const noexcept { return _worldOffset; }
     [[nodiscard]] const std::vector<ColliderProxy>& ColliderProxies() const noexcept { return _colliderProxies; }
 
@@ -45,6 +46,8 @@ public:
 private:
     engine::Vector3 _worldOffset = engine::Vector3::Zero();
     std::vector<ColliderProxy> _colliderProxies;
+    engine::Handle<engine::Transform> m_sceneRoot;
+    engine::Vector3 m_offsetInRoot = engine::Vector3::Zero();  // the rig's position in the root's frame
 };
 
 } // namespace Kestrane::Carvings

@@ -171,6 +171,27 @@ TEST_F(RigFixture, ProxiesStayAtTheSectionsLocationAsTheirSourcesMove) {
     EXPECT_TRUE(Vector3::Approximately(proxy.GetPosition(), Vector3(9, -1, 2), 1e-3f));
 }
 
+TEST_F(RigFixture, ProxiesFollowTheSectionWhenItsRootIsPlacedAfterSwitchOn) {
+    // The loader places a section's root onto its placeholder after the scene is switched on.
+    Listener* listener = nullptr;
+    GlyphCaptureRigRoot& root = BuildRig([&](GameObject& target) {
+        GameObject& glyph = CreateObject("glyph", &target.GetTransform());
+        glyph.GetTransform().SetPosition(Vector3(2, 3, 1000));
+        glyph.AddComponent<BoxCollider>().SetIsTrigger(true);
+        listener = &glyph.AddComponent<Listener>();
+    });
+    section.GetTransform().SetPositionAndRotation(Vector3(50, 0, 0), Quaternion::Euler(0, 90, 0));
+    GameObject& ball = CreateObject("ball");
+    ball.GetTransform().SetPosition(Vector3(50, 3, -2));
+    ball.AddComponent<Rigidbody>().SetIsKinematic(true);
+    ball.AddComponent<SphereCollider>().SetRadius(0.25f);
+    h.Step(3);
+    Transform& proxy = *root.ColliderProxies()[0].ProxyChild;
+    EXPECT_TRUE(Vector3::Approximately(proxy.GetPosition(), Vector3(50, 3, -2), 1e-3f))
+        << proxy.GetPosition().x << ", " << proxy.GetPosition().y << ", " << proxy.GetPosition().z;
+    EXPECT_TRUE(listener->Heard("OnZoneEnter:ball")) << "the glyph's contacts happen at the section";
+}
+
 TEST_F(RigFixture, ContactsAndZonesOnAProxyReachTheSourceObjectsHandlers) {
     Listener* boxListener = nullptr;
     BuildRig([&](GameObject& target) {
