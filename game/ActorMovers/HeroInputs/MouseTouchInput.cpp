@@ -4,6 +4,12 @@
 
 namespace Kestrane::ActorMovers::HeroInputs {
 
+namespace {
+// A minimised window has no screen: the pointer's offset from its centre means nothing then
+// (and dividing by its size would read as a full wish).
+bool HasScreen() { return engine::Input::ScreenWidth() > 0 && engine::Input::ScreenHeight() > 0; }
+} // namespace
+
 MouseTouchInput::MouseTouchInput()
     : curve({engine::Keyframe{-0.2f, -1.0f, 0.0f, 0.0f}, engine::Keyframe{0.0f, 0.0f, 0.0f, 0.0f},
              engine::Keyframe{0.2f, 1.0f, 0.0f, 0.0f}}) {
@@ -12,12 +18,12 @@ MouseTouchInput::MouseTouchInput()
 }
 
 float MouseTouchInput::GetHorizontal01() {
-    if (NotTouching()) return NONE;
+    if (NotTouching() || !HasScreen()) return NONE;
     return curve.Evaluate(TouchX() / ScreenWidth() * 2.0f - 1.0f);
 }
 
 float MouseTouchInput::GetVertical01() {
-    if (NotTouching()) return NONE;
+    if (NotTouching() || !HasScreen()) return NONE;
     return curve.Evaluate(TouchY() / ScreenHeight() * 2.0f - 1.0f);
 }
 

@@ -5,6 +5,7 @@
 #include "game/ActorMovers/EnemyBrains/SelfMover.h"
 #include "game/ActorMovers/HeroInputs/AntiGravityInput.h"
 #include "game/ActorMovers/HeroInputs/BeatInput.h"
+#include "game/ActorMovers/HeroInputs/CompositeInput.h"
 #include "game/ActorMovers/HeroInputs/DisabledInput.h"
 #include "game/ActorMovers/HeroInputs/GravityInput.h"
 #include "game/ActorMovers/HeroInputs/JumpyInput.h"
@@ -67,6 +68,28 @@ TEST_F(Movers, PointerCurveMapsScreenOffsetSoftly) {
     Release();
     EXPECT_FLOAT_EQ(input.GetHorizontal01(), 0.0f);
     EXPECT_FLOAT_EQ(input.GetVertical01(), 0.0f);
+}
+
+TEST_F(Movers, WithoutAScreenATouchMovesNothing) {
+    // A minimised window reports no screen; a held finger must not read as a full wish.
+    struct Case {
+        int width, height;
+    };
+    for (const Case screen : {Case{0, 0}, Case{1000, 0}, Case{0, 500}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        h.Input().SetScreenSize(screen.width, screen.height);
+        for (const engine::Vector2 at : {engine::Vector2{0.0f, 0.0f}, engine::Vector2{700.0f, 300.0f}}) {
+            h.Input().SetMouseButton(0, true);
+            h.Input().SetMousePosition(at);
+            h.Step();
+            MouseTouchInput pointer;
+            CompositeInput hero;
+            EXPECT_EQ(pointer.GetHorizontal01(), 0.0f);
+            EXPECT_EQ(pointer.GetVertical01(), 0.0f);
+            EXPECT_EQ(hero.GetHorizontal01(), 0.0f);
+            EXPECT_EQ(hero.GetVertical01(), 0.0f);
+        }
+    }
 }
 
 TEST_F(Movers, PointerJumpsOnTwoTouchesRightButtonOrSubmit) {
