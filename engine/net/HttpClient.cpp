@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -35,6 +36,15 @@ size_t ReadBody(char* buffer, size_t size, size_t count, void* user) {
     if (n > 0) std::memcpy(buffer, t->body.data() + t->sent, n);
     t->sent += n;
     return n;
+}
+
+// libcurl sends a body again when a kept-alive connection turns out closed as the request goes
+// out; without a way back to the start it would fail the request instead.
+int SeekBody(void* user, curl_off_t offset, int origin) {
+    auto* t = static_cast<Transfer*>(user);
+    if (origin != SEEK_SET || offset < 0 || static_cast<size_t>(offset) > t->body.size()) return CURL_SEEKFUNC_CANTSEEK;
+    t->sent = static_cast<size_t>(offset);
+    return CURL_SEEKFUNC_OK;
 }
 } // namespace
 
@@ -72,6 +82,8 @@ public:
         curl_easy_setopt(e, CURLOPT_UPLOAD, 1L); // PUT
         curl_easy_setopt(e, CURLOPT_READFUNCTION, &ReadBody);
         curl_easy_setopt(e, CURLOPT_READDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_SEEKFUNCTION, &SeekBody);
+        curl_easy_setopt(e, CURLOPT_SEEKDATA, t.get());
         curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpSystem::WriteResponse);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, request.get());

@@ -1,5 +1,6 @@
 // The game's sender against a real HTTP server on loopback, through the real HTTP client.
 #include "tests/library/Telemetry/ActivitySenderTestSupport.h"
+#include "tests/library/Telemetry/KeepAliveDroppingServer.h"
 #include "tests/support/RecordingHttpServer.h"
 
 #include "engine/core/World.h"
@@ -95,6 +96,25 @@ TEST_F(SenderAgainstServer, NothingIsLostWhileTheServerIsUp) {
     }
     EXPECT_EQ(server.Stored().size(), sent.size());
     EXPECT_EQ(ActivitySender::QueueLength(), 0);
+}
+
+TEST_F(SenderAgainstServer, AKeptAliveConnectionClosedAsTheNextRequestGoesOutLosesNothing) {
+    kestrane_test::KeepAliveDroppingServer dropping;
+    ScopedEnv host(ActivitySender::ENDPOINT_SETTING, dropping.SchemeHost());
+    ScopedEnv token(ActivitySender::TOKEN_SETTING, TEST_TOKEN);
+    const std::vector<std::string> sent{"first", "second", "third"};
+    for (const std::string& text : sent) ActivitySender::SendActivity(text);
+    engine::CreateObject("telemetry").AddComponent<LoopOwner>().StartRoutine(ActivitySender::SendLoop());
+    ASSERT_TRUE(StepUntil([&] { return dropping.Answered().size() >= sent.size() || h.HasLogContaining("FIREBASE LOG ERROR"); }));
+    h.StepSeconds(1.5f);
+
+    EXPECT_EQ(dropping.HungUp(), 2) << "the second and third requests each met a closing connection";
+    EXPECT_FALSE(h.HasLogContaining("FIREBASE LOG ERROR"));
+    const auto answered = dropping.Answered();
+    ASSERT_EQ(answered.size(), sent.size()) << "each activity arrives exactly once";
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_NE(answered[i].find("\"FullMessage\":\"" + sent[i] + "\""), std::string::npos) << answered[i];
+    }
 }
 
 TEST_F(SenderAgainstServer, AFailedRequestIsLoggedDroppedAndReportedLater) {
