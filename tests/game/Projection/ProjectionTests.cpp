@@ -129,6 +129,14 @@ TEST(TransformToProjection, MatchNeedsEveryComponentStrictlyWithinTolerance) {
     EXPECT_EQ(TransformToProjection::From(Quaternion(0.009f, 0, 0, 1)), ProjectionXYZ::Front_XplusYplus);
     EXPECT_EQ(TransformToProjection::From(Quaternion(0.0101f, 0, 0, 1)), ProjectionXYZ::InvalidProjection);
     EXPECT_EQ(TransformToProjection::From(Quaternion(0, 1, 0, 0.0101f)), ProjectionXYZ::InvalidProjection);
+    // Exactly 0.01 off a zero component is the one case where "within" and "up to" differ.
+    for (const Quaternion& edge : {Quaternion(0.01f, 0, 0, 1), Quaternion(0, -0.01f, 0, 1), Quaternion(0, 0, 0.01f, 1),
+                                   Quaternion(0, 1, 0, 0.01f), Quaternion(0, 1, -0.01f, 0)}) {
+        EXPECT_EQ(TransformToProjection::From(edge), ProjectionXYZ::InvalidProjection)
+            << edge.x << ", " << edge.y << ", " << edge.z << ", " << edge.w;
+    }
+    EXPECT_FALSE(TransformToProjection::NearlyEqual(0.0f, 0.01f));
+    EXPECT_FALSE(TransformToProjection::NearlyEqual(-0.01f, 0.0f));
     EXPECT_TRUE(TransformToProjection::NearlyEqual(1.0f, 1.009f));
     EXPECT_FALSE(TransformToProjection::NearlyEqual(1.0f, 1.02f));
 }

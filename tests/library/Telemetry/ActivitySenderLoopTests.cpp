@@ -84,18 +84,20 @@ TEST_F(SenderLoop, WithoutSettingsOneActivityIsDroppedPerCycleAndThatIsSaidOnce)
     ActivitySender::SendActivity(std::vector<std::string>{"a", "b", "c"});
     Owner().StartRoutine(ActivitySender::SendLoop());
 
+    const std::string warning =
+        "WARNING Telemetry has no endpoint: FIREBASE_SCHEME_HOST and FIREBASE_SECRET are not set; activities are dropped.";
+    // What is queued, not only how much: a two-frame wait would leave three entries too.
     h.Step(2);
-    EXPECT_EQ(ActivitySender::QueueLength(), 3) << "three frames pass before the first take";
+    EXPECT_EQ(ActivitySender::QueuedMessages(), (std::vector<std::string>{"a", "b", "c"}))
+        << "three frames pass before the first take";
     h.Step(1);
     // "a" dropped; the one warning was captured and queued behind "c".
-    EXPECT_EQ(ActivitySender::QueuedMessages(),
-              (std::vector<std::string>{"b", "c",
-                                        "WARNING Telemetry has no endpoint: FIREBASE_SCHEME_HOST and FIREBASE_SECRET are "
-                                        "not set; activities are dropped."}));
+    EXPECT_EQ(ActivitySender::QueuedMessages(), (std::vector<std::string>{"b", "c", warning}));
     h.StepSeconds(0.45f);
-    EXPECT_EQ(ActivitySender::QueueLength(), 3) << "the loop rests 0.5 s of game time";
+    EXPECT_EQ(ActivitySender::QueuedMessages(), (std::vector<std::string>{"b", "c", warning}))
+        << "the loop rests 0.5 s of game time";
     h.StepSeconds(0.2f);
-    EXPECT_EQ(ActivitySender::QueueLength(), 2);
+    EXPECT_EQ(ActivitySender::QueuedMessages(), (std::vector<std::string>{"c", warning}));
     h.StepSeconds(3.0f);
     EXPECT_EQ(ActivitySender::QueueLength(), 0);
     EXPECT_EQ(h.CountLogs(engine::LogType::Warning), 1);
