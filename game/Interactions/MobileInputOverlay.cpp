@@ -54,6 +54,8 @@ void MobileInputOverlay::PlaceSideEdges() {
     engine::Transform& top = Required(TopEdgeParent, "TopEdgeParent not assigned");
     engine::Transform& left = Required(LeftEdgeParent, "LeftEdgeParent not assigned");
     engine::Transform& right = Required(RightEdgeParent, "RightEdgeParent not assigned");
+    // A minimised window has no screen to fit: the edges stay where they are.
+    if (engine::Input::ScreenWidth() <= 0 || engine::Input::ScreenHeight() <= 0) return;
     const float aspect = static_cast<float>(engine::Input::ScreenWidth()) / static_cast<float>(engine::Input::ScreenHeight());
     const float x = top.GetLocalPosition().y * aspect;
     engine::Vector3 l = left.GetLocalPosition();

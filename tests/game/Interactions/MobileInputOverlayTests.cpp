@@ -106,6 +106,17 @@ TEST_F(Overlay, SideEdgesFollowTheScreenAspectKeepingTheirOtherAxes) {
     EXPECT_EQ(right->GetLocalPosition().z, 4.0f);
 }
 
+TEST_F(Overlay, WithoutAScreenTheSideEdgesStayWhereTheyAre) {
+    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{1920, 0}}) {
+        h.Input().SetScreenSize(width, height);
+        h.Step();
+        overlayObject->SetActive(false);
+        overlayObject->SetActive(true);
+        EXPECT_FLOAT_EQ(left->GetLocalPosition().x, -8.888889f) << width << "x" << height;
+        EXPECT_FLOAT_EQ(right->GetLocalPosition().x, 8.888889f) << width << "x" << height;
+    }
+}
+
 TEST_F(Overlay, IndicatorsFollowTheHerosMover) {
     const std::set<std::string> free = {"ArrowUL", "ArrowU", "ArrowUR", "ArrowR", "ArrowDR", "ArrowD", "ArrowDL", "ArrowL"};
     const struct {
