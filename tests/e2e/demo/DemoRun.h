@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/Sections/SceneIndexes.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,30 @@ protected:
     void LightEveryLamp();
     // Steps until the send loop has delivered everything queued.
     void DrainTelemetry();
+
+    // Title -> main scene, with the route entered at `scene` instead of its first section (the
+    // start of a one-section test); waits until it is in play.
+    void StartAt(Kestrane::Sections::SceneIndexes scene);
+    // Plays the section in play by its own mechanic, with the scripted axes and pointer only,
+    // until its exit is reported (for the last section: until the game is complete).
+    void PlaySection(Kestrane::Sections::SceneIndexes scene);
+
+    // The hero's position in its section root's own (authored) frame.
+    [[nodiscard]] static engine::Vector3 HeroLocal();
+    // The section root's frame point `local` in the world.
+    [[nodiscard]] static engine::Vector3 SectionPoint(const engine::Vector3& local);
+    // The scripted "Horizontal" and "Vertical" axes.
+    void Steer(float horizontal, float vertical);
+    // Sets the axes to steer the hero towards the local point.
+    void Aim(const engine::Vector3& local);
+    // Whether the hero is within `near` of the local point along both axes of its plane.
+    [[nodiscard]] static bool Near(const engine::Vector3& local, float near);
+    // Steers through the local points in turn; fails the test when one is not reached in time.
+    void Walk(const std::vector<engine::Vector3>& path, float near = 0.35f, float secondsEach = 12.0f);
+    // Steps with `eachFrame` (may be empty) until an exit (or the completion) is reported.
+    void UntilExited(const std::function<void()>& eachFrame, float seconds);
+    // A click (a tap) at the screen point where the main camera sees the world point.
+    void ClickAt(const engine::Vector3& world);
 
 private:
     int m_drains = 0;
