@@ -2,6 +2,9 @@
 // stronger of each panel's two deities moves it on, and the last panel's win ends the section.
 // An exit zone beside the last panel routes the section the same way.
 #include "content/sections/SectionKit.h"
+#include "engine/physics/Physics.h"
+#include "game/Interactions/ButtonPressListener.h"
+#include "game/Interactions/SceneLoadButton.h"
 #include "game/Actors/Heroes/ImmobileHero.h"
 #include "game/Mechanics/Manners/DeityButton.h"
 #include "game/Mechanics/Manners/MannersPanel.h"
@@ -71,6 +74,15 @@ void BuildIntroTranslation() {
     manners.XOffset = PANEL_SPACING;
 
     Exit(r, {right - 1.5f, -3.0f, 0.0f}, {2.0f, 3.0f, 2.0f});
+
+    // The figures are chosen by a click (a tap) on them. The listener's own button, pressed by
+    // Return, Space or a click, is a tablet in the corner that leads back to the title.
+    engine::GameObject& back = Block(r, "BackToTitle", {-12.0f, 4.0f, 0.0f}, {1.2f, 0.8f, 0.4f}, {0.3f, 0.25f, 0.2f, 1.0f});
+    auto& backButton = back.AddComponent<Interactions::SceneLoadButton>();
+    backButton.SceneToLoad = Kestrane::Sections::SceneIndexes::BootScene;
+    auto& clicks = engine::CreateObject("ButtonPressListener", &r).AddComponent<Interactions::ButtonPressListener>();
+    clicks.layerMask = engine::Physics::DefaultRaycastLayers;
+    clicks.SubmitButtonHandler = &backButton;
 }
 
 } // namespace Kestrane::Content::Sections

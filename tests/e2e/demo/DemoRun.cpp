@@ -144,19 +144,6 @@ void DemoRun::WaitUntilInPlay(SceneIndexes scene, int maxFrames) {
     ASSERT_TRUE(ok) << "section " << engine::EnumName(scene) << " never came into play";
 }
 
-namespace {
-// The switched-on zones of type T in the hero's section.
-template <class T>
-std::vector<T*> ZonesInHeroSection() {
-    std::vector<T*> zones;
-    engine::Transform* hero = Kestrane::Actors::Heroes::HeroFinder::HeroTransform();
-    if (hero == nullptr) return zones;
-    for (T* zone : engine::FindObjectsOfType<T>()) {
-        if (zone->IsActiveAndEnabled() && zone->GetTransform().IsChildOf(hero->Root())) zones.push_back(zone);
-    }
-    return zones;
-}
-} // namespace
 
 void DemoRun::MoveHeroIntoExit() {
     // A section may open its exit only once its goal is met (the lamps of LightTheWay).

@@ -6,7 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Scene.h"
+#include "game/Actors/Heroes/HeroFinder.h"
 #include "engine/testing/Harness.h"
 #include "game/Sections/SceneIndexes.h"
 #include "tests/support/RecordingHttpServer.h"
@@ -22,6 +25,18 @@ class Section;
 }
 
 namespace demo_e2e {
+
+// The switched-on zones (or other components) of type T in the hero's section.
+template <class T>
+std::vector<T*> ZonesInHeroSection() {
+    std::vector<T*> zones;
+    engine::Transform* hero = Kestrane::Actors::Heroes::HeroFinder::HeroTransform();
+    if (hero == nullptr) return zones;
+    for (T* zone : engine::FindObjectsOfType<T>()) {
+        if (zone->IsActiveAndEnabled() && zone->GetTransform().IsChildOf(hero->Root())) zones.push_back(zone);
+    }
+    return zones;
+}
 
 class DemoRun : public ::testing::Test {
 protected:

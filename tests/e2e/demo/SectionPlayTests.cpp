@@ -18,7 +18,8 @@ TEST_P(SectionPlay, IsCompletedByItsOwnMechanicWithoutADeath) {
     EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Route, SectionPlay, ::testing::Values(SceneIndexes::LightTheWay),
+INSTANTIATE_TEST_SUITE_P(Route, SectionPlay,
+                         ::testing::Values(SceneIndexes::LightTheWay, SceneIndexes::IntroTranslation, SceneIndexes::ScarabChase),
                          [](const auto& info) { return engine::EnumName(info.param); });
 
 } // namespace
