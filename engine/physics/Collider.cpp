@@ -67,9 +67,8 @@ Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, 
 
 Collider::Collider(const Collider& other) : Component(other), m_trigger(other.m_trigger) {}
 
-Collider::~Collider() {
-    if (m_system != nullptr) m_system->RemoveCollider(*this);
-}
+// Switching off, which always comes before destruction, has taken the collider out.
+Collider::~Collider() = default;
 
 void Collider::SetIsTrigger(bool trigger) {
     if (m_trigger == trigger) return;
@@ -78,7 +77,8 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 void Collider::ShapeChanged() {
-    if (m_system != nullptr) m_system->ColliderChanged(*this);
+    if (!m_id) return;
+    if (PhysicsSystem* system = GetGameObject().GetWorld().FindSystem<PhysicsSystem>()) system->ColliderChanged(m_id);
 }
 
 Rigidbody* Collider::GetAttachedRigidbody() const {
@@ -117,12 +117,14 @@ Vector3 Collider::ClosestPoint(const Vector3& point) const {
 }
 
 void Collider::OnSwitchedOn() {
-    PhysicsSystem& system = GetGameObject().GetWorld().GetSystem<PhysicsSystem>();
-    system.AddCollider(*this);
+    if (m_id) return;
+    m_id = GetGameObject().GetWorld().GetSystem<PhysicsSystem>().AddCollider(*this);
 }
 
 void Collider::OnSwitchedOff() {
-    if (m_system != nullptr) m_system->RemoveCollider(*this);
+    if (!m_id) return;
+    if (PhysicsSystem* system = GetGameObject().GetWorld().FindSystem<PhysicsSystem>()) system->RemoveCollider(m_id);
+    m_id = {};
 }
 
 // --- BoxCollider ----------------------------------------------------------------------------
@@ -138,6 +140,14 @@ void BoxCollider::SetSize(const Vector3& size) {
     CheckSize(size.z, "Box size");
     m_size = size;
     ShapeChanged();
+}
+
+ColliderShape BoxCollider::GetShape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShapeKind::Box;
+    shape.center = m_center;
+    shape.size = m_size;
+    return shape;
 }
 
 Bounds BoxCollider::LocalBounds(const Vector3& scale) const {
@@ -159,6 +169,14 @@ void SphereCollider::SetRadius(float radius) {
     CheckSize(radius, "Sphere radius");
     m_radius = radius;
     ShapeChanged();
+}
+
+ColliderShape SphereCollider::GetShape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShapeKind::Sphere;
+    shape.center = m_center;
+    shape.radius = m_radius;
+    return shape;
 }
 
 Bounds SphereCollider::LocalBounds(const Vector3& scale) const {
@@ -195,16 +213,30 @@ void CapsuleCollider::SetDirection(int direction) {
     ShapeChanged();
 }
 
-float CapsuleCollider::ScaledRadius(const Vector3& scale) const {
+float CapsuleScaledRadius(const ColliderShape& capsule, const Vector3& scale) {
     const Vector3 a = Abs(scale);
-    const float across = m_direction == 0 ? std::max(a.y, a.z) : m_direction == 1 ? std::max(a.x, a.z) : std::max(a.x, a.y);
-    return m_radius * across;
+    const int d = capsule.direction;
+    const float across = d == 0 ? std::max(a.y, a.z) : d == 1 ? std::max(a.x, a.z) : std::max(a.x, a.y);
+    return capsule.radius * across;
 }
 
-float CapsuleCollider::ScaledHalfSegment(const Vector3& scale) const {
-    const float along = std::fabs(scale[m_direction]);
-    return std::max(0.0f, m_height * along * 0.5f - ScaledRadius(scale));
+float CapsuleScaledHalfSegment(const ColliderShape& capsule, const Vector3& scale) {
+    const float along = std::fabs(scale[capsule.direction]);
+    return std::max(0.0f, capsule.height * along * 0.5f - CapsuleScaledRadius(capsule, scale));
 }
+
+ColliderShape CapsuleCollider::GetShape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShapeKind::Capsule;
+    shape.center = m_center;
+    shape.radius = m_radius;
+    shape.height = m_height;
+    shape.direction = m_direction;
+    return shape;
+}
+
+float CapsuleCollider::ScaledRadius(const Vector3& scale) const { return CapsuleScaledRadius(GetShape(), scale); }
+float CapsuleCollider::ScaledHalfSegment(const Vector3& scale) const { return CapsuleScaledHalfSegment(GetShape(), scale); }
 
 Bounds CapsuleCollider::LocalBounds(const Vector3& scale) const {
     const float r = ScaledRadius(scale);
@@ -233,6 +265,14 @@ void MeshCollider::SetConvex(bool convex) {
     if (m_convex == convex) return;
     m_convex = convex;
     ShapeChanged();
+}
+
+ColliderShape MeshCollider::GetShape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShapeKind::Mesh;
+    shape.mesh = m_mesh;
+    shape.convex = m_convex;
+    return shape;
 }
 
 Bounds MeshCollider::LocalBounds(const Vector3& scale) const {

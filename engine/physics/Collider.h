@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsIds.h"
 
 #include <memory>
 
@@ -12,7 +14,6 @@ namespace engine {
 
 class Mesh;
 class Rigidbody;
-class PhysicsSystem;
 
 class Collider : public Component {
 public:
@@ -29,6 +30,11 @@ public:
     // (a non-convex mesh answers the nearest point of its surface).
     [[nodiscard]] Vector3 ClosestPoint(const Vector3& point) const;
 
+    // The shape as the simulation builds it.
+    [[nodiscard]] virtual ColliderShape GetShape() const = 0;
+    // The collider's record in its world's simulation while switched on, else none.
+    [[nodiscard]] ColliderId GetColliderId() const noexcept { return m_id; }
+
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
@@ -44,10 +50,8 @@ protected:
     [[nodiscard]] virtual Vector3 LocalClosestPoint(const Vector3& scaledLocalPoint, const Vector3& scale) const = 0;
 
 private:
-    friend class PhysicsSystem;
     bool m_trigger = false;
-    PhysicsSystem* m_system = nullptr;  // set while registered
-    void* m_entry = nullptr;            // the system's record of this collider
+    ColliderId m_id;
 };
 
 class BoxCollider final : public Collider {
@@ -60,6 +64,8 @@ public:
     // Full size along each local axis; not negative.
     [[nodiscard]] Vector3 GetSize() const noexcept { return m_size; }
     void SetSize(const Vector3& size);
+
+    [[nodiscard]] ColliderShape GetShape() const override;
 
 protected:
     [[nodiscard]] Bounds LocalBounds(const Vector3& scale) const override;
@@ -80,6 +86,8 @@ public:
     // Scaled by the largest axis of the lossy scale; not negative.
     [[nodiscard]] float GetRadius() const noexcept { return m_radius; }
     void SetRadius(float radius);
+
+    [[nodiscard]] ColliderShape GetShape() const override;
 
 protected:
     [[nodiscard]] Bounds LocalBounds(const Vector3& scale) const override;
@@ -111,6 +119,8 @@ public:
     [[nodiscard]] float ScaledRadius(const Vector3& scale) const;
     [[nodiscard]] float ScaledHalfSegment(const Vector3& scale) const;
 
+    [[nodiscard]] ColliderShape GetShape() const override;
+
 protected:
     [[nodiscard]] Bounds LocalBounds(const Vector3& scale) const override;
     [[nodiscard]] Vector3 LocalClosestPoint(const Vector3& p, const Vector3& scale) const override;
@@ -135,6 +145,8 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
     [[nodiscard]] bool GetConvex() const noexcept { return m_convex; }
     void SetConvex(bool convex);
+
+    [[nodiscard]] ColliderShape GetShape() const override;
 
 protected:
     [[nodiscard]] Bounds LocalBounds(const Vector3& scale) const override;

@@ -16,8 +16,11 @@
 // changes (a new begin follows when still touching).
 // A static collider moved by code turns kinematic: it travels to its new pose during the step,
 // pushing dynamic bodies with the velocity of the move.
+// The stages live in detail/: placement (which object each shape lives on), pose sync, body
+// integration, the contact tracker, event delivery and ray casts, over one Bullet world.
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsIds.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +29,9 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+namespace physics {
+struct PhysicsState;
+}
 
 class PhysicsSystem final : public WorldSystem {
 public:
@@ -51,17 +57,19 @@ public:
     [[nodiscard]] int BodyCount() const noexcept;
     [[nodiscard]] int ColliderCount() const noexcept;
 
-    // Called by the components.
-    void AddBody(Rigidbody& body);
-    void RemoveBody(Rigidbody& body);
-    void BodyChanged(Rigidbody& body);
-    void AddCollider(Collider& collider);
-    void RemoveCollider(Collider& collider);
-    void ColliderChanged(Collider& collider);
+    // Called by the components as they switch on and off; the ids they get back are all they
+    // keep. An unknown id is ignored.
+    [[nodiscard]] BodyId AddBody(Rigidbody& body);
+    void RemoveBody(BodyId id);
+    void BodyChanged(BodyId id);
+    [[nodiscard]] ColliderId AddCollider(Collider& collider);
+    void RemoveCollider(ColliderId id);
+    void ColliderChanged(ColliderId id);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> m_impl;
+    void Prepare();
+
+    std::unique_ptr<physics::PhysicsState> m_state;
     Vector3 m_gravity{0.0f, -9.81f, 0.0f};
     bool m_queriesHitTriggers = true;
 };

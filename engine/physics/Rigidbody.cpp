@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -48,66 +49,74 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       m_angularDrag(other.m_angularDrag),
       m_constraints(other.m_constraints) {}
 
-Rigidbody::~Rigidbody() {
-    if (m_system != nullptr) m_system->RemoveBody(*this);
-}
+// Switching off, which always comes before destruction, has taken the body out.
+Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::Changed() {
-    if (m_system != nullptr) m_system->BodyChanged(*this);
+    if (!m_id) return;
+    if (PhysicsSystem* system = GetGameObject().GetWorld().FindSystem<PhysicsSystem>()) system->BodyChanged(m_id);
+}
+
+BodyCommand Rigidbody::TakeCommand() noexcept { return std::exchange(m_command, BodyCommand{}); }
+
+void Rigidbody::ReceiveState(const BodyState& state) noexcept {
+    m_velocity = state.velocity;
+    m_angularVelocity = state.angularVelocity;
+    m_sleeping = state.sleeping;
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     m_velocity = MaskLinear(velocity, m_constraints);
-    m_sleepRequest = 1;
+    m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& radiansPerSecond) {
     m_angularVelocity = MaskAngular(radiansPerSecond, m_constraints);
-    m_sleepRequest = 1;
+    m_command.sleep = SleepRequest::Wake;
 }
 
 Vector3 Rigidbody::GetPosition() const {
-    return m_teleportPosition ? *m_teleportPosition : GetTransform().GetPosition();
+    return m_command.teleportPosition ? *m_command.teleportPosition : GetTransform().GetPosition();
 }
 
 Quaternion Rigidbody::GetRotation() const {
-    return m_teleportRotation ? *m_teleportRotation : GetTransform().GetRotation();
+    return m_command.teleportRotation ? *m_command.teleportRotation : GetTransform().GetRotation();
 }
 
 void Rigidbody::SetPosition(const Vector3& position) {
-    m_teleportPosition = position;
-    m_movePosition.reset();
-    m_sleepRequest = 1;
+    m_command.teleportPosition = position;
+    m_command.movePosition.reset();
+    m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::SetRotation(const Quaternion& rotation) {
-    m_teleportRotation = rotation.Normalized();
-    m_moveRotation.reset();
-    m_sleepRequest = 1;
+    m_command.teleportRotation = rotation.Normalized();
+    m_command.moveRotation.reset();
+    m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {
-    m_movePosition = position;
-    m_teleportPosition.reset();
-    m_sleepRequest = 1;
+    m_command.movePosition = position;
+    m_command.teleportPosition.reset();
+    m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
-    m_moveRotation = rotation.Normalized();
-    m_teleportRotation.reset();
-    m_sleepRequest = 1;
+    m_command.moveRotation = rotation.Normalized();
+    m_command.teleportRotation.reset();
+    m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (m_kinematic == kinematic) return;
     m_kinematic = kinematic;
-    m_sleepRequest = 1;
+    m_command.sleep = SleepRequest::Wake;
     Changed();
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
     m_useGravity = useGravity;
-    m_sleepRequest = 1;
+    m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -133,46 +142,48 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     m_constraints = constraints & static_cast<RigidbodyConstraints>(126u);
     m_velocity = MaskLinear(m_velocity, m_constraints);
     m_angularVelocity = MaskAngular(m_angularVelocity, m_constraints);
-    m_sleepRequest = 1;  // the axis factors are handed over every step: no rebuild
+    m_command.sleep = SleepRequest::Wake;  // the axis factors are handed over every step: no rebuild
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (m_kinematic) return;
     switch (mode) {
-    case ForceMode::Force: m_force += force; break;
-    case ForceMode::Acceleration: m_force += force * m_mass; break;
+    case ForceMode::Force: m_command.force += force; break;
+    case ForceMode::Acceleration: m_command.force += force * m_mass; break;
     case ForceMode::Impulse: m_velocity = MaskLinear(m_velocity + force / m_mass, m_constraints); break;
     case ForceMode::VelocityChange: m_velocity = MaskLinear(m_velocity + force, m_constraints); break;
     }
-    m_sleepRequest = 1;
+    m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (m_kinematic) return;
     switch (mode) {
-    case ForceMode::Force: m_torque += torque; break;
-    case ForceMode::Acceleration: m_angularAcceleration += torque; break;
-    case ForceMode::Impulse: m_torqueImpulse += torque; break;
+    case ForceMode::Force: m_command.torque += torque; break;
+    case ForceMode::Acceleration: m_command.angularAcceleration += torque; break;
+    case ForceMode::Impulse: m_command.torqueImpulse += torque; break;
     case ForceMode::VelocityChange: m_angularVelocity = MaskAngular(m_angularVelocity + torque, m_constraints); break;
     }
-    m_sleepRequest = 1;
+    m_command.sleep = SleepRequest::Wake;
 }
 
-void Rigidbody::WakeUp() { m_sleepRequest = 1; }
+void Rigidbody::WakeUp() { m_command.sleep = SleepRequest::Wake; }
 
 void Rigidbody::Sleep() {
-    m_sleepRequest = -1;
+    m_command.sleep = SleepRequest::Sleep;
     m_velocity = Vector3::Zero();
     m_angularVelocity = Vector3::Zero();
 }
 
 void Rigidbody::OnSwitchedOn() {
-    PhysicsSystem& system = GetGameObject().GetWorld().GetSystem<PhysicsSystem>();
-    system.AddBody(*this);
+    if (m_id) return;
+    m_id = GetGameObject().GetWorld().GetSystem<PhysicsSystem>().AddBody(*this);
 }
 
 void Rigidbody::OnSwitchedOff() {
-    if (m_system != nullptr) m_system->RemoveBody(*this);
+    if (!m_id) return;
+    if (PhysicsSystem* system = GetGameObject().GetWorld().FindSystem<PhysicsSystem>()) system->RemoveBody(m_id);
+    m_id = {};
 }
 
 } // namespace engine

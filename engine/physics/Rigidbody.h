@@ -6,9 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyCommand.h"
+#include "engine/physics/PhysicsIds.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace engine {
 
@@ -46,8 +47,6 @@ enum class RigidbodyConstraints : uint32_t {
 [[nodiscard]] constexpr bool HasAny(RigidbodyConstraints value, RigidbodyConstraints flags) noexcept {
     return (static_cast<uint32_t>(value) & static_cast<uint32_t>(flags)) != 0;
 }
-
-class PhysicsSystem;
 
 class Rigidbody final : public Component {
 public:
@@ -99,11 +98,17 @@ public:
     void WakeUp();
     void Sleep();
 
+    // The body's record in its world's simulation while switched on, else none.
+    [[nodiscard]] BodyId GetBodyId() const noexcept { return m_id; }
+    // The simulation's side, once per step: it takes what was asked since the last step, and
+    // hands back the velocities and sleep state the step left.
+    [[nodiscard]] BodyCommand TakeCommand() noexcept;
+    void ReceiveState(const BodyState& state) noexcept;
+
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
 private:
-    friend class PhysicsSystem;
     void Changed();
 
     // settings
@@ -117,19 +122,10 @@ private:
     RigidbodyConstraints m_constraints = RigidbodyConstraints::None;
 
     // pending work for the next step (not copied)
-    std::optional<Vector3> m_teleportPosition;
-    std::optional<Quaternion> m_teleportRotation;
-    std::optional<Vector3> m_movePosition;
-    std::optional<Quaternion> m_moveRotation;
-    Vector3 m_force = Vector3::Zero();          // continuous force to apply over the next step
-    Vector3 m_torque = Vector3::Zero();         // continuous torque to apply over the next step
-    Vector3 m_torqueImpulse = Vector3::Zero();  // instant torque impulse, needs the inertia
-    Vector3 m_angularAcceleration = Vector3::Zero();
+    BodyCommand m_command;
     bool m_sleeping = false;
-    int m_sleepRequest = 0;  // 1 wake, -1 sleep
 
-    PhysicsSystem* m_system = nullptr;  // set while registered
-    void* m_actor = nullptr;            // the system's record of this body
+    BodyId m_id;
 };
 
 } // namespace engine

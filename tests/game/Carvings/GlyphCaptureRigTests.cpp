@@ -27,6 +27,9 @@ namespace {
 
 // A collider kind the rig has no copy for.
 class OddCollider final : public Collider {
+public:
+    [[nodiscard]] ColliderShape GetShape() const override { return {}; }
+
 protected:
     [[nodiscard]] Bounds LocalBounds(const Vector3&) const override { return Bounds(Vector3::Zero(), Vector3::Zero()); }
     [[nodiscard]] Vector3 LocalClosestPoint(const Vector3& p, const Vector3&) const override { return p; }

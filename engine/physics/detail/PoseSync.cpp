@@ -1,0 +1,118 @@
+#include "engine/physics/detail/PoseSync.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/Placement.h"
+
+namespace engine::physics {
+
+namespace {
+
+void Place(btCollisionObject& object, const btTransform& pose, bool teleport) {
+    object.setWorldTransform(pose);
+    if (teleport) object.setInterpolationWorldTransform(pose);
+}
+
+void SyncBody(PhysicsState& state, Actor& a, btRigidBody& body, bool step) {
+    const Transform& t = a.body->GetTransform();
+    Vector3 pos = t.GetPosition();
+    Quaternion rot = t.GetRotation();
+    bool changed = pos != a.lastPos || !Same(rot, a.lastRot);
+    bool teleport = changed && !a.kinematic;
+    a.moved = false;
+    if (step) {
+        BodyCommand& c = a.command;
+        if (c.teleportPosition || c.teleportRotation) {
+            if (c.teleportPosition) pos = *c.teleportPosition;
+            if (c.teleportRotation) rot = *c.teleportRotation;
+            changed = teleport = true;
+            a.moved = true;
+        }
+        if (c.movePosition || c.moveRotation) {
+            if (c.movePosition) pos = *c.movePosition;
+            if (c.moveRotation) rot = *c.moveRotation;
+            changed = true;
+            teleport = teleport || !a.kinematic;
+            a.moved = true;
+        }
+    }
+    if (changed) {
+        Place(body, Pose(pos, rot), teleport);
+        if (!a.kinematic) body.activate(true);
+        state.bullet.UpdateBox(body);
+        a.lastPos = pos;
+        a.lastRot = rot;
+        a.movedPos = pos;
+        a.movedRot = rot;
+    }
+    // Colliders on child objects moved relative to the body.
+    bool childMoved = false;
+    const btTransform pose = body.getWorldTransform();
+    for (ColliderRecord* r : a.children) {
+        if (r->childIndex < 0 || !a.compound || &r->collider->GetTransform() == &t) continue;
+        const btTransform local = ChildLocal(*r, pose);
+        if (!Same(local, r->childLocal)) {
+            r->childLocal = local;
+            a.compound->updateChildTransform(r->childIndex, local, false);
+            childMoved = true;
+        }
+    }
+    if (childMoved) {
+        a.compound->recalculateLocalAabb();
+        state.bullet.UpdateBox(body);
+    }
+}
+
+void SyncSingle(PhysicsState& state, ColliderRecord& r, Actor& a) {
+    const Transform& t = r.collider->GetTransform();
+    const Vector3 pos = t.GetPosition();
+    const Quaternion rot = t.GetRotation();
+    if (pos == a.lastPos && Same(rot, a.lastRot)) return;
+    if (a.Rigid() != nullptr) {
+        // A static collider moved by code becomes kinematic: it travels, with velocity.
+        state.bullet.MakeKinematic(a);
+        Place(*a.object, Pose(pos, rot), false);
+    } else {
+        Place(*a.object, Pose(pos, rot), true);
+    }
+    state.bullet.UpdateBox(*a.object);
+    a.lastPos = pos;
+    a.lastRot = rot;
+}
+
+} // namespace
+
+void SyncPoses(PhysicsState& state, bool step) {
+    for (auto& bp : state.bodies) {
+        if (btRigidBody* body = bp->Rigid()) SyncBody(state, *bp, *body, step);
+    }
+    for (auto& rp : state.colliders) {
+        Actor* a = rp->own.get();
+        if (a != nullptr && a->inWorld) SyncSingle(state, *rp, *a);
+    }
+}
+
+void WriteBack(PhysicsState& state) {
+    for (auto& bp : state.bodies) {
+        Actor& a = *bp;
+        btRigidBody* body = a.Rigid();
+        if (body == nullptr) continue;
+        Rigidbody& rb = *a.body;
+        Transform& t = rb.GetTransform();
+        if (a.kinematic) {
+            if (a.moved) t.SetPositionAndRotation(a.movedPos, a.movedRot);
+        } else {
+            const btTransform& w = body->getWorldTransform();
+            const Vector3 pos = FromBt(w.getOrigin());
+            const Quaternion rot = FromBt(w.getRotation());
+            if (a.moved || pos != a.lastPos || !Same(rot, a.lastRot)) t.SetPositionAndRotation(pos, rot);
+        }
+        a.lastPos = t.GetPosition();
+        a.lastRot = t.GetRotation();
+        rb.ReceiveState(BodyState{FromBt(body->getLinearVelocity()), FromBt(body->getAngularVelocity()), !body->isActive()});
+    }
+}
+
+} // namespace engine::physics

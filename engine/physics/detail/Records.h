@@ -1,0 +1,83 @@
+#pragma once
+// The simulation's records of colliders and bodies. A record points at its component only while
+// the component is switched on: switching off takes the record out.
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/BodyCommand.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/detail/ShapeBuilder.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Collider;
+class Rigidbody;
+} // namespace engine
+
+namespace engine::physics {
+
+struct Actor;
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    Handle<Collider> handle;
+    int order = 0;               // switch-on order: orders pairs and notifications, tags shapes
+    Actor* actor = nullptr;      // where the shape lives: the owner's body, or `own`
+    std::unique_ptr<Actor> own;  // a static or zone collider's own simulation object
+    Rigidbody* owner = nullptr;  // attached body as placed
+    uint64_t lastChain = 0;      // ancestors' identity: re-parenting anywhere above may change the owner
+    uint64_t seenRevision = 0;   // the transform revision last brought into the simulation
+    bool placed = false;
+    bool shapeDirty = true;
+    ColliderShapeKind kind = ColliderShapeKind::Box;
+    BuiltShape built;
+    Vector3 builtScale = Vector3::One();
+    btTransform childLocal = btTransform::getIdentity();
+    int childIndex = -1;
+};
+
+enum class ActorKind { Body, Static, Zone };
+
+// One simulation object: a body (compound of its solid colliders), or a single static or zone
+// collider.
+struct Actor {
+    ActorKind kind = ActorKind::Static;
+    Rigidbody* body = nullptr;  // Body: the body; Zone: the body it rides on, if any
+    Handle<Rigidbody> bodyHandle;
+    ColliderRecord* single = nullptr;       // Static / Zone
+    std::vector<ColliderRecord*> children;  // Body: its solid colliders in switch-on order
+    std::vector<ColliderRecord*> scratch;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    bool needsRebuild = true;
+    bool kinematic = false;
+    Vector3 lastPos = Vector3::Zero();
+    Quaternion lastRot = Quaternion::Identity();
+    uint64_t seenRevision = 0;
+    BodyCommand command;  // Body: taken from the component at the start of the step
+    Vector3 preVelocity = Vector3::Zero();
+    bool moved = false;  // kinematic: a move to write back after the step
+    Vector3 movedPos;
+    Quaternion movedRot;
+
+    [[nodiscard]] bool Dynamic() const { return kind == ActorKind::Body && !kinematic; }
+    [[nodiscard]] btRigidBody* Rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
+};
+
+// Which pairs of simulation objects are looked at: a body never with itself, a zone only with a
+// body on one side, solids only with a dynamic body on one side.
+[[nodiscard]] inline bool ShouldPair(const Actor& a, const Actor& b) {
+    if (a.body != nullptr && a.body == b.body) return false;
+    if (a.kind == ActorKind::Body && a.children.empty()) return false;
+    if (b.kind == ActorKind::Body && b.children.empty()) return false;
+    if (a.kind == ActorKind::Zone || b.kind == ActorKind::Zone) return a.body != nullptr || b.body != nullptr;
+    return a.Dynamic() || b.Dynamic();
+}
+
+} // namespace engine::physics
