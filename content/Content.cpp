@@ -6,6 +6,9 @@
 #include "game/Sections/SceneIndexes.h"
 #include "library/PlatformAssemblies/_PlatformContracts/PlatformHooks.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace Kestrane::Content {
 
 void RegisterContent() {
@@ -16,6 +19,14 @@ void RegisterContent() {
     engine::SceneManager::RegisterScene(static_cast<int>(SceneIndexes::Torvane), engine::EnumName(SceneIndexes::Torvane),
                                         BuildTorvane);
     RegisterSectionScenes();
+}
+
+std::string ContentAssetFile(std::string_view assetPath) {
+    constexpr std::string_view PREFIX = "Assets/";
+    if (assetPath.substr(0, PREFIX.size()) == PREFIX) assetPath.remove_prefix(PREFIX.size());
+    const char* env = std::getenv("KESTRANE_CONTENT_ASSETS");
+    const std::filesystem::path root = env != nullptr && *env != '\0' ? env : KESTRANE_CONTENT_ASSETS;
+    return (root / assetPath).lexically_normal().string();
 }
 
 } // namespace Kestrane::Content

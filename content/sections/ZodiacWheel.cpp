@@ -1,6 +1,17 @@
 // ZodiacWheel: under a slowly turning wheel of twelve signs, the hero, dressed as a dancing god,
-// jumps past the dancing gods on the temple floor to the exit.
+// jumps past the dancing gods on the temple floor to the exit. The wheel plays its score: a piano
+// roll sounds it and sends each of its notes to the signs and ornaments keyed to that note.
+#include "content/WheelScore.h"
 #include "content/sections/SectionKit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "note_engine/NoteReactors/AnimatorReactor.h"
+#include "note_engine/NoteReactors/ParticleSystemReactor.h"
+#include "note_engine/NoteReactors/PositionReactor.h"
+#include "note_engine/NoteReactors/RotateReactor.h"
+#include "note_engine/NoteReactors/ScaleReactor.h"
+#include "note_engine/PianoRoll/PianoRoller.h"
 #include "game/Actors/Enemies/DancingGod.h"
 #include "game/Actors/Heroes/DanceImposterHero.h"
 #include "library/Runtime/Animators/Rotator.h"
@@ -8,6 +19,61 @@
 #include <cmath>
 
 namespace Kestrane::Content::Sections {
+
+namespace {
+using Tamberlo::AllNotes;
+
+template <class TReactor>
+TReactor& Reactor(engine::GameObject& o, int key) {
+    auto& reactor = o.AddComponent<TReactor>();
+    reactor.TriggeringNote = Tamberlo::LogicNoteValue{static_cast<AllNotes>(key)};
+    return reactor;
+}
+
+// The roll, the bass ornaments and the signs of the melody (sign i answers key 36 + i).
+void ScoreTheWheel(engine::Transform& root, engine::Transform& wheel) {
+    const std::shared_ptr<Tamberlo::MidiParserSO> notes = WheelScoreNotes();
+    if (!notes) return;
+    static const std::shared_ptr<engine::AudioClip> clip = ScoreClip("Wheel Score", *notes);
+
+    for (int i = 0; i < wheel.ChildCount(); ++i) {
+        auto& pulse = Reactor<Tamberlo::ScaleReactor>(wheel.GetChild(i).GetGameObject(), 36 + i);
+        pulse.NoteOffScale = engine::Vector3::One();
+        pulse.NoteOnScale = engine::Vector3::One() * 1.35f;
+    }
+    // C: the sun disc at the hub rises; G: its animator is told of the note.
+    engine::GameObject& hub = Block(root, "SunDisc", {0.0f, 2.0f, 2.4f}, {1.6f, 1.6f, 0.2f}, {1.0f, 0.8f, 0.3f, 1.0f}, false);
+    auto& rise = Reactor<Tamberlo::PositionReactor>(hub, 24);
+    rise.NoteOffLocalPos = {0.0f, 2.0f, 2.4f};
+    rise.NoteOnLocalPos = {0.0f, 2.6f, 2.4f};
+    auto& animator = hub.AddComponent<engine::Animator>();
+    animator.AddParameter("NoteOn", engine::AnimatorParameterType::Trigger);
+    animator.AddParameter("NoteOff", engine::AnimatorParameterType::Trigger);
+    Reactor<Tamberlo::AnimatorReactor>(hub, 31).Mode = Tamberlo::AnimatorReactor::AnimatorModes::TriggerStrings;
+    // A: the obelisks lean; F: star dust thickens over the wheel.
+    for (float x : {-9.0f, 9.0f}) {
+        engine::GameObject& obelisk = Block(root, x < 0 ? "ObeliskLeft" : "ObeliskRight", {x, 1.0f, 1.5f}, {0.8f, 4.0f, 0.8f},
+                                            {0.55f, 0.5f, 0.4f, 1.0f}, false);
+        auto& lean = Reactor<Tamberlo::RotateReactor>(obelisk, 33);
+        lean.NoteOffEuler = engine::Vector3::Zero();
+        lean.NoteOnEuler = {0.0f, 0.0f, x < 0 ? -10.0f : 10.0f};
+    }
+    engine::GameObject& dust = engine::CreateObject("StarDust", &root);
+    dust.GetTransform().SetLocalPosition({0.0f, 2.0f, 2.0f});
+    dust.AddComponent<engine::ParticleSystem>().RateOverTime = 4.0f;
+    auto& thicken = Reactor<Tamberlo::ParticleSystemReactor>(dust, 29);
+    thicken.NoteOffEmissionRate = 4.0f;
+    thicken.NoteOnEmissionRate = 40.0f;
+
+    engine::GameObject& score = engine::CreateObject("Score", &root);
+    auto& source = score.AddComponent<engine::AudioSource>();
+    source.Loop = true;
+    source.SetVolume(0.7f);
+    auto& roller = score.AddComponent<Tamberlo::PianoRoller>();
+    roller.ParsedMidi = notes;
+    roller.AudioToPlay = clip;
+}
+} // namespace
 
 void BuildZodiacWheel() {
     engine::GameObject& root = MakeRoot("ZodiacWheel");
@@ -27,6 +93,8 @@ void BuildZodiacWheel() {
         Block(wheel.GetTransform(), "Sign" + std::to_string(i), {5.0f * std::cos(a), 5.0f * std::sin(a), 0.0f},
               {1.2f, 1.2f, 0.3f}, c, false);
     }
+
+    ScoreTheWheel(r, wheel.GetTransform());
 
     for (int i = 0; i < 3; ++i) {
         const engine::Vector3 at{-5.0f + 6.0f * static_cast<float>(i), -5.0f, 0.0f};

@@ -1,0 +1,158 @@
+// The components the sections place for the player, each found where it was put and seen doing
+// its work in play: the section loaded as the section loader loads it, stepped on the real clock.
+#include "content/Content.h"
+#include "content/Synth.h"
+#include "content/WheelScore.h"
+#include "content/sections/SectionScenes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
+#include "game/ActorMovers/DeviceInputs/MobileInputGate.h"
+#include "game/Physics2D3D/SceneRoot.h"
+#include "game/Physics2D3D/TransformToProjection.h"
+#include "game/Sections/SceneIndexes.h"
+#include "note_engine/MidiParser/MidiParserSO.h"
+#include "note_engine/NoteReactors/AnimatorReactor.h"
+#include "note_engine/NoteReactors/ParticleSystemReactor.h"
+#include "note_engine/NoteReactors/PositionReactor.h"
+#include "note_engine/NoteReactors/RotateReactor.h"
+#include "note_engine/NoteReactors/ScaleReactor.h"
+#include "note_engine/PianoRoll/PianoRoller.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace {
+using Kestrane::Physics2D3D::SceneRoot;
+using Kestrane::Sections::SceneIndexes;
+using Presets = Kestrane::Physics2D3D::TransformToProjection::Presets;
+
+struct Section {
+    engine::testing::Harness h;
+    SceneRoot* Root = nullptr;
+
+    Section(SceneIndexes index, const engine::Quaternion& plane) {
+        Kestrane::ActorMovers::DeviceInputs::MobileInputGate::ForceGateOn = true;
+        engine::SceneManager::ClearRegistry();
+        Kestrane::Content::RegisterSectionScenes();
+        engine::GameObject& placeholder = engine::CreateObject("Placeholder");
+        placeholder.GetTransform().SetPositionAndRotation({20.0f, 50.0f, -30.0f}, plane);
+        const auto load = engine::SceneManager::LoadSceneAsync(static_cast<int>(index));
+        h.StepUntil([&] { return load->IsDone(); }, 10);
+        Root = load->GetScene().GetRootGameObjects().front()->GetComponent<SceneRoot>();
+        Root->SetRootTransform(placeholder.GetTransform());
+        h.Step();
+    }
+    ~Section() { engine::SceneManager::ClearRegistry(); }
+};
+
+template <class T>
+T* Named(const std::string& name) {
+    for (T* c : engine::FindObjectsOfType<T>())
+        if (c->GetGameObject().GetName() == name) return c;
+    return nullptr;
+}
+
+// The amplitude of one frequency in samples [from, from + count) of a clip.
+float Amplitude(const std::vector<float>& x, int from, int count, float frequency) {
+    double re = 0.0, im = 0.0;
+    const double w = 2.0 * std::numbers::pi * frequency / Kestrane::Content::SYNTH_RATE;
+    for (int i = 0; i < count; ++i) {
+        const double v = x[static_cast<size_t>((from + i) % static_cast<int>(x.size()))];
+        re += v * std::cos(w * i);
+        im -= v * std::sin(w * i);
+    }
+    return static_cast<float>(2.0 * std::sqrt(re * re + im * im) / count);
+}
+} // namespace
+
+// The wheel's roll plays the shipped note list with a clip made from those notes, and every
+// reactor moves when the playhead reaches its note.
+TEST(ZodiacWheel, TheRollSoundsTheShippedScoreAndItsReactorsMoveOnItsNotes) {
+    Section s(SceneIndexes::ZodiacWheel, Presets::front);
+    auto* roller = engine::FindObjectOfType<Tamberlo::PianoRoller>();
+    ASSERT_NE(roller, nullptr);
+    ASSERT_NE(roller->ParsedMidi, nullptr);
+    const Tamberlo::MidiParserSO shipped =
+        Tamberlo::LoadMidiParserSO(Kestrane::Content::ContentAssetFile(Kestrane::Content::WHEEL_SCORE_NOTES));
+    ASSERT_EQ(roller->ParsedMidi->ParsedNotes.size(), shipped.ParsedNotes.size());
+    const auto& notes = shipped.ParsedNotes;
+
+    // The clip: as long as the list, and each note sounding right after it is struck.
+    ASSERT_NE(roller->AudioToPlay, nullptr);
+    const auto& clip = roller->AudioToPlay;
+    EXPECT_NEAR(clip->Length(), notes.back().ElapsedTimeSeconds, 1e-3f);
+    std::vector<float> x(static_cast<size_t>(clip->Samples()));
+    ASSERT_TRUE(clip->GetData(x.data(), x.size(), 0));
+    for (const auto& n : notes) {
+        if (n.NoteType != Tamberlo::NoteInfoTypes::NoteOn) continue;
+        const int at = static_cast<int>(n.ElapsedTimeSeconds * Kestrane::Content::SYNTH_RATE) + 220;
+        EXPECT_GT(Amplitude(x, at, 1100, Kestrane::Content::KeyFrequency(n.NoteValue.AsInt() + 36)), 0.04f)
+            << n.ToString() << " is not heard";
+    }
+
+    // Play a pass and a bit; note when each reactor first leaves its rest, by the playhead.
+    auto* source = roller->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    auto* hub = Named<Tamberlo::PositionReactor>("SunDisc");
+    auto* lean = Named<Tamberlo::RotateReactor>("ObeliskLeft");
+    auto* dust = Named<Tamberlo::ParticleSystemReactor>("StarDust");
+    auto* animator = Named<engine::Animator>("SunDisc");
+    ASSERT_TRUE(hub && lean && dust && animator);
+    std::map<int, float> swelled; // key -> playhead seconds of the first swell
+    std::vector<std::pair<std::string, float>> moved;
+    auto first = [&](const std::string& what, bool now) {
+        for (const auto& [name, at] : moved)
+            if (name == what) return;
+        if (now) moved.emplace_back(what, source->GetTime());
+    };
+    const auto scales = engine::FindObjectsOfType<Tamberlo::ScaleReactor>();
+    EXPECT_EQ(scales.size(), 12u);
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+        s.h.Step();
+        if (!source->IsPlayingClip()) continue;
+        for (auto* sign : scales)
+            if (sign->GetTransform().GetLocalScale().x > 1.1f && !swelled.count(sign->TriggeringNoteAsInt()))
+                swelled[sign->TriggeringNoteAsInt()] = source->GetTime();
+        first("hub", hub->GetTransform().GetLocalPosition().y > 2.3f);
+        first("lean", std::fabs(lean->GetTransform().GetLocalRotation().z) > 0.03f);
+        first("dust", dust->GetComponent<engine::ParticleSystem>()->RateOverTime > 20.0f);
+        first("animator", !animator->FiredTriggers().empty());
+    }
+    EXPECT_TRUE(source->IsPlayingClip());
+    // Each reactor's first move follows the first note-on of its key by at most a few frames.
+    auto firstOn = [&](int key) {
+        for (const auto& n : notes)
+            if (n.NoteValue.AsInt() == key && n.NoteType == Tamberlo::NoteInfoTypes::NoteOn) return n.ElapsedTimeSeconds;
+        return -1.0f;
+    };
+    std::set<int> melody;
+    for (const auto& n : notes)
+        if (n.NoteValue.AsInt() >= 36) melody.insert(n.NoteValue.AsInt());
+    for (int key = 36; key < 48; ++key) {
+        SCOPED_TRACE(key);
+        if (!melody.count(key)) {
+            EXPECT_FALSE(swelled.count(key)) << "a sign swelled on a note the score never plays";
+            continue;
+        }
+        ASSERT_TRUE(swelled.count(key)) << "the sign never swelled";
+        EXPECT_GE(swelled[key], firstOn(key) - 0.08f);
+        EXPECT_LE(swelled[key], firstOn(key) + 0.15f);
+    }
+    const std::map<std::string, int> keyOf{{"hub", 24}, {"lean", 33}, {"dust", 29}, {"animator", 31}};
+    ASSERT_EQ(moved.size(), keyOf.size());
+    for (const auto& [name, at] : moved) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(at, firstOn(keyOf.at(name)) - 0.08f);
+        EXPECT_LE(at, firstOn(keyOf.at(name)) + 0.15f);
+    }
+}
