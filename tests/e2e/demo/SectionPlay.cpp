@@ -199,6 +199,67 @@ void DemoRun::PlaySection(SceneIndexes scene) {
         ASSERT_NO_FATAL_FAILURE(UntilExited([&] { Aim(last); }, 5.0f));
         break;
     }
+    case SceneIndexes::VerticalAscending: {
+        // The hero rises on its own; it steers to the open side of each ledge above it, and keeps
+        // right of the spikes under the top.
+        const float ledges[] = {4.0f, 11.0f, 18.0f, 25.0f, 32.0f}; // the first on the left, then alternating
+        ASSERT_NO_FATAL_FAILURE(UntilExited(
+            [&] {
+                float x = 3.0f;
+                for (int i = 0; i < 5; ++i) {
+                    if (HeroLocal().y < ledges[i] + 0.9f) {
+                        x = i % 2 == 0 ? 3.0f : -3.0f;
+                        break;
+                    }
+                }
+                Steer((x - HeroLocal().x) * 4.0f, 0.0f);
+            },
+            30.0f));
+        break;
+    }
+    case SceneIndexes::VerticalFalling: {
+        // The hero falls on its own; it steers past the ledges (between the spikes and the second
+        // ledge), onto the glowing door that takes it below the barrier, and down to the exit.
+        const std::pair<float, float> ledges[] = {{32.0f, -3.0f}, {25.0f, 1.5f}, {18.0f, -3.0f}}; // height, open x
+        ASSERT_NO_FATAL_FAILURE(UntilExited(
+            [&] {
+                float x = 0.0f;
+                for (const auto& [y, open] : ledges) {
+                    if (HeroLocal().y > y - 0.9f) {
+                        x = open;
+                        break;
+                    }
+                }
+                Steer((x - HeroLocal().x) * 4.0f, 0.0f);
+            },
+            30.0f));
+        break;
+    }
+    case SceneIndexes::HorizontalFlight: {
+        // The hero flies right on its own and only rises or sinks: it follows a line through the
+        // gaps of the columns that passes over each fire.
+        const std::vector<std::pair<float, float>> line = {
+            {-10.0f, 0.0f}, {1.0f, 0.0f},   {3.0f, 0.0f},   {12.0f, 2.8f},  {14.0f, 2.5f},  {19.6f, -1.6f},
+            {23.0f, -3.0f}, {25.0f, -3.0f}, {34.0f, 1.5f},  {36.0f, 1.5f},  {41.6f, -0.2f}, {45.0f, -1.5f},
+            {47.0f, -1.5f}, {56.0f, 3.2f},  {58.0f, 2.6f},  {63.6f, -2.3f}, {67.0f, -3.5f}, {69.0f, -3.5f},
+            {88.0f, 0.0f}};
+        const auto heightAt = [&](float x) {
+            for (size_t i = 1; i < line.size(); ++i) {
+                if (x <= line[i].first) {
+                    const float t = (x - line[i - 1].first) / (line[i].first - line[i - 1].first);
+                    return line[i - 1].second + t * (line[i].second - line[i - 1].second);
+                }
+            }
+            return line.back().second;
+        };
+        ASSERT_NO_FATAL_FAILURE(UntilExited(
+            [&] {
+                const Vector3 at = HeroLocal();
+                Steer(0.0f, heightAt(at.x + 0.2f) > at.y ? 1.0f : -1.0f);
+            },
+            40.0f));
+        break;
+    }
     default: FAIL() << "no play for " << engine::EnumName(scene);
     }
 }

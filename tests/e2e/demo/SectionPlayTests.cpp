@@ -19,7 +19,9 @@ TEST_P(SectionPlay, IsCompletedByItsOwnMechanicWithoutADeath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Route, SectionPlay,
-                         ::testing::Values(SceneIndexes::LightTheWay, SceneIndexes::IntroTranslation, SceneIndexes::ScarabChase),
+                         ::testing::Values(SceneIndexes::LightTheWay, SceneIndexes::IntroTranslation, SceneIndexes::ScarabChase,
+                                           SceneIndexes::VerticalAscending, SceneIndexes::VerticalFalling,
+                                           SceneIndexes::HorizontalFlight),
                          [](const auto& info) { return engine::EnumName(info.param); });
 
 } // namespace
