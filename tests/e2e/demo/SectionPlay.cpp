@@ -11,6 +11,9 @@
 #include "game/Mechanics/Manners/DeitiesExtensions.h"
 #include "game/Mechanics/Manners/MannersPanel.h"
 #include "game/Mechanics/Manners/MannersRoot.h"
+#include "engine/physics/Collider.h"
+#include "game/Actors/Enemies/DancingGod.h"
+#include "game/Actors/Heroes/JumpingHero.h"
 #include "game/InstanceSpawners/MazeGenerator.h"
 #include "game/Mechanics/Zones/ExitZone.h"
 #include "game/Mechanics/Zones/LightZone.h"
@@ -20,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -84,6 +89,7 @@ void DemoRun::UntilExited(const std::function<void()>& eachFrame, float seconds)
     for (int f = 0; f < frames && CountEvent("Exited") == exits; ++f) {
         if (eachFrame) eachFrame();
         const Vector3 before = HeroLocal();
+        if (std::getenv("E2E_TRACE")) std::printf("%d %.2f %.2f h=%.1f v=%.1f\n", f, before.x, before.y, engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
         h.Step();
         ASSERT_EQ(CountEvent("Died"), deaths) << "the hero died at (" << before.x << ", " << before.y << ")";
     }
@@ -111,6 +117,45 @@ void DemoRun::ClickAt(const Vector3& world) {
     h.Input().SetMouseButton(0, false);
     h.Step();
 }
+
+namespace {
+// A jumping hero's way right past enemies that stand in it: it keeps jumping (that also climbs
+// steps) and goes over an enemy only from the start of a jump that carries it across the
+// enemy's reach while still rising. Enemies are (centre, half size of the kill zone) in the
+// root's frame, left to right.
+class RightwardHops {
+public:
+    explicit RightwardHops(std::vector<std::pair<Vector3, float>> enemies) : m_enemies(std::move(enemies)) {}
+
+    // The horizontal axis for this frame; the vertical one stays up.
+    float Horizontal(const Kestrane::Actors::Heroes::JumpingHero& hero, const Vector3& at) {
+        constexpr float RADIUS = 0.4f;
+        constexpr float MARGIN = 0.25f;
+        constexpr float SPEED = 5.0f;
+        const bool stuck = (at - m_last).Magnitude() < 0.02f;
+        m_last = at;
+        // Pressed against a step's riser the landing does not count as ground: let go a moment.
+        if (stuck && hero.JumpState() != Kestrane::Actors::Heroes::JumpingHero::JumpStates::Ascending) return 0.0f;
+        for (const auto& [centre, half] : m_enemies) {
+            const float reach = half + RADIUS + MARGIN;
+            if (at.x > centre.x + reach) continue; // passed
+            const float over = centre.y + half + RADIUS + MARGIN;
+            const bool rising = hero.JumpState() == Kestrane::Actors::Heroes::JumpingHero::JumpStates::Ascending;
+            const float across = (centre.x + reach - at.x) / SPEED;
+            const bool carriesAcross = rising && hero.JumpTimer() + across < hero.MaxJumpUptime - 0.05f &&
+                                       at.y + (hero.MaxJumpUptime - hero.JumpTimer()) * SPEED > over;
+            if (at.x > centre.x - reach) return at.y > over ? 1.0f : -1.0f; // inside its reach
+            if (at.x + 0.4f > centre.x - reach && !carriesAcross) return 0.0f;  // wait at the edge for a fresh jump
+            return 1.0f;
+        }
+        return 1.0f;
+    }
+
+private:
+    std::vector<std::pair<Vector3, float>> m_enemies;
+    Vector3 m_last{};
+};
+} // namespace
 
 void DemoRun::StartAt(SceneIndexes scene) {
     StartFromTitle();
@@ -258,6 +303,23 @@ void DemoRun::PlaySection(SceneIndexes scene) {
                 Steer(0.0f, heightAt(at.x + 0.2f) > at.y ? 1.0f : -1.0f);
             },
             40.0f));
+        break;
+    }
+    case SceneIndexes::StaircaseServants:
+    case SceneIndexes::ZodiacWheel: {
+        // Hop right, up the stairs or along the floor, over each dancing figure in the way.
+        std::vector<std::pair<Vector3, float>> dancers;
+        for (auto* god : ZonesInHeroSection<Kestrane::Enemies::DancingGod>()) {
+            const auto* kill = god->GetGameObject().GetComponentInChildren<engine::BoxCollider>();
+            ASSERT_NE(kill, nullptr);
+            dancers.emplace_back(SectionRoot().InverseTransformPoint(god->GetTransform().GetPosition()), kill->GetSize().x * 0.5f);
+        }
+        std::sort(dancers.begin(), dancers.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+        ASSERT_FALSE(dancers.empty());
+        auto* jumper = dynamic_cast<Kestrane::Actors::Heroes::JumpingHero*>(HeroFinder::TheHero());
+        ASSERT_NE(jumper, nullptr);
+        RightwardHops hops(dancers);
+        ASSERT_NO_FATAL_FAILURE(UntilExited([&] { Steer(hops.Horizontal(*jumper, HeroLocal()), 1.0f); }, 60.0f));
         break;
     }
     default: FAIL() << "no play for " << engine::EnumName(scene);

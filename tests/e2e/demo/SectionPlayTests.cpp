@@ -21,7 +21,8 @@ TEST_P(SectionPlay, IsCompletedByItsOwnMechanicWithoutADeath) {
 INSTANTIATE_TEST_SUITE_P(Route, SectionPlay,
                          ::testing::Values(SceneIndexes::LightTheWay, SceneIndexes::IntroTranslation, SceneIndexes::ScarabChase,
                                            SceneIndexes::VerticalAscending, SceneIndexes::VerticalFalling,
-                                           SceneIndexes::HorizontalFlight),
+                                           SceneIndexes::HorizontalFlight, SceneIndexes::StaircaseServants,
+                                           SceneIndexes::ZodiacWheel),
                          [](const auto& info) { return engine::EnumName(info.param); });
 
 } // namespace
