@@ -583,6 +583,19 @@ void World::RunRoutineStep(detail::RoutineState& state) {
         return;
     }
     if (state.handle.done() || state.stopRequested) EndRoutine(state);
+    if (state.done) ResumeWaitersOf(state);
+}
+
+// A routine that awaits another goes on in the same frame, right after the awaited one ends.
+void World::ResumeWaitersOf(const detail::RoutineState& ended) {
+    for (size_t i = 0; i < m_routines.size(); ++i) {
+        const auto& candidate = *m_routines[i];
+        if (candidate.done || candidate.running || candidate.wait != detail::WaitKind::Routine) continue;
+        if (candidate.awaited.get() != &ended) continue;
+        auto waiter = m_routines[i]; // a resumed waiter may start routines
+        waiter->child.reset();
+        RunRoutineStep(*waiter);
+    }
 }
 
 void World::EndRoutine(detail::RoutineState& state) {

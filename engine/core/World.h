@@ -156,6 +156,7 @@ private:
     bool RoutineReady(const detail::RoutineState& state) const;
     void EndRoutine(detail::RoutineState& state);
     void RunRoutineStep(detail::RoutineState& state);
+    void ResumeWaitersOf(const detail::RoutineState& ended);
     void StartChildRoutine(detail::RoutineState& parent, Routine child);
 
     // scenes

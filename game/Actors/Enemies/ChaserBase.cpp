@@ -15,10 +15,7 @@ using Quintaro::DideroVezUra::Metronome;
 void ChaserBase::OnFirstFrame() { StartRoutine(ChaserStart()); }
 
 engine::Routine ChaserBase::ChaserStart() {
-    // The start routine takes one frame; awaiting it as a nested routine would cost the engine
-    // one frame more, so it runs beside this one.
-    StartRoutine(StartSteps());
-    co_await engine::NextFrame();
+    co_await StartSteps();
     co_await engine::NextFrame();
     Target = Actors::Heroes::HeroFinder::HeroTransform();
 }

@@ -155,6 +155,41 @@ TEST_F(Routines, AwaitingAnotherRoutineAndANestedOne) {
     EXPECT_EQ(trace, (std::vector<int>{1, 2, 3, 1, 2, 4}));
 }
 
+// The waiter goes on in the frame its awaited routine ends, right after it, however the two were
+// started (nested, by handle, a chain of waiters).
+TEST_F(Routines, AnAwaitingRoutineGoesOnInTheFrameTheAwaitedOneEnds) {
+    std::vector<std::string> trace;
+    auto mark = [&trace](const std::string& what) { trace.push_back(what + "@" + std::to_string(Time::GetFrameCount())); };
+    auto oneFrame = [&mark](std::string name) -> Routine {
+        mark(name + " begins");
+        co_await NextFrame();
+        mark(name + " ends");
+    };
+    auto middle = [&]() -> Routine {
+        co_await oneFrame("nested");
+        mark("middle after nested");
+        auto other = r.StartRoutine(oneFrame("handled"));
+        co_await other;
+        mark("middle after handle");
+    };
+    auto outer = [&]() -> Routine {
+        co_await middle();
+        mark("outer");
+    };
+    r.StartRoutine(outer());
+    auto later = [&]() -> Routine {
+        co_await NextFrame();
+        mark("later");
+        co_await NextFrame();
+        mark("later");
+    };
+    r.StartRoutine(later());
+    h.Step(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"nested begins@0", "nested ends@1", "middle after nested@1",
+                                               "handled begins@1", "later@1", "later@2", "handled ends@2",
+                                               "middle after handle@2", "outer@2"}));
+}
+
 TEST_F(Routines, AnExceptionEndsTheRoutineAndIsLogged) {
     auto thrower = []() -> Routine {
         co_await NextFrame();
