@@ -1,10 +1,7 @@
 #pragma once
-// Base of every component. Scripted components derive from Behaviour. The world calls the
-// lifecycle steps in this order:
-//   OnCreated -> OnSwitchedOn -> OnFirstFrame -> (OnPhysicsStep, contacts, zones, OnFrame,
-//   OnLateFrame)* -> OnSwitchedOff -> OnDestroyed
-// OnSwitchedOn / OnSwitchedOff repeat with each activation change; OnSwitchedOff only follows an
-// OnSwitchedOn that ran, and always comes before OnDestroyed.
+// Base of every component. Scripted components derive from Behaviour. The order of the lifecycle
+// steps is set out once, in Lifecycle.h.
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -39,7 +36,10 @@ public:
     [[nodiscard]] bool GetEnabled() const noexcept { return m_enabled; }
     void SetEnabled(bool enabled);
     [[nodiscard]] bool IsActiveAndEnabled() const noexcept;
-    [[nodiscard]] bool IsSwitchedOn() const noexcept { return m_switchedOn; }
+    [[nodiscard]] bool IsSwitchedOn() const noexcept {
+        return m_stage == LifecycleStage::SwitchedOn || m_stage == LifecycleStage::Running;
+    }
+    [[nodiscard]] LifecycleStage Stage() const noexcept { return m_stage; }
 
     template <class T>
     [[nodiscard]] T* GetComponent() const;
@@ -88,12 +88,11 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class Lifecycle;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
-    bool m_created = false;
-    bool m_switchedOn = false;
-    bool m_firstFrameDone = false;
+    LifecycleStage m_stage = LifecycleStage::Attached;
     bool m_firstFrameQueued = false;
     bool m_pendingDestroy = false;
     int m_routineCount = 0;

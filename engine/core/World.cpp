@@ -80,8 +80,7 @@ GameObject& World::NewObject(std::string name, Transform* parent, bool asTemplat
     auto transform = std::make_unique<Transform>();
     object.m_transform = transform.get();
     transform->m_gameObject = &object;
-    transform->m_created = true;
-    transform->m_firstFrameDone = true;
+    transform->m_stage = LifecycleStage::SwitchedOff; // has no steps of its own
     object.m_components.push_back(std::move(transform));
     m_objects.push_back(std::move(owned));
 
@@ -210,23 +209,17 @@ void World::ActivateComponent(Component& c) {
     GameObject& object = c.GetGameObject();
     if (m_authoring || object.IsTemplate() || !c.IsAlive() || c.m_pendingDestroy) return;
     if (m_buildDepth > 0 || !object.ActiveInHierarchy()) return;
-    if (!c.m_created) {
-        c.m_created = true;
+    if (c.m_stage == LifecycleStage::Attached) {
         m_components.push_back(&c);
-        Guard("OnCreated", [&] { c.OnCreated(); });
+        Lifecycle::Apply(c, LifecycleStep::Create);
     }
-    if (c.m_enabled && !c.m_switchedOn && c.IsAlive() && object.ActiveInHierarchy()) {
-        c.m_switchedOn = true;
-        Guard("OnSwitchedOn", [&] { c.OnSwitchedOn(); });
-        if (!c.m_firstFrameDone) QueueFirstFrame(c);
+    if (c.m_enabled && c.IsAlive() && object.ActiveInHierarchy() && Lifecycle::Apply(c, LifecycleStep::SwitchOn) &&
+        c.m_stage == LifecycleStage::SwitchedOn) {
+        QueueFirstFrame(c);
     }
 }
 
-void World::DeactivateComponent(Component& c) {
-    if (!c.m_switchedOn) return;
-    c.m_switchedOn = false;
-    Guard("OnSwitchedOff", [&] { c.OnSwitchedOff(); });
-}
+void World::DeactivateComponent(Component& c) { Lifecycle::Apply(c, LifecycleStep::SwitchOff); }
 
 void World::QueueFirstFrame(Component& c) {
     if (c.m_firstFrameQueued) return;
@@ -284,25 +277,12 @@ void World::DestroyNow(GameObject& object) {
     if (object.m_destroyed) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree, false);
-    for (GameObject* o : subtree) o->m_pendingDestroy = true;
-    // Everything is switched off before anything is destroyed.
+    std::vector<Component*> components;
     for (GameObject* o : subtree) {
-        for (size_t i = 0; i < o->m_components.size(); ++i) {
-            Component& c = *o->m_components[i];
-            StopRoutinesOf(c);
-            DeactivateComponent(c);
-        }
+        o->m_pendingDestroy = true;
+        for (const auto& c : o->m_components) components.push_back(c.get());
     }
-    for (GameObject* o : subtree) {
-        for (size_t i = 0; i < o->m_components.size(); ++i) {
-            Component& c = *o->m_components[i];
-            if (!c.IsAlive()) continue;
-            c.m_pendingDestroy = true;
-            if (c.m_created && &c != o->m_transform) Guard("OnDestroyed", [&] { c.OnDestroyed(); });
-            StopRoutinesOf(c);
-            c.MarkDestroyed();
-        }
-    }
+    EndComponents(components);
     Transform& t = object.GetTransform();
     if (t.m_parent != nullptr) {
         std::erase(t.m_parent->m_children, &t);
@@ -317,14 +297,26 @@ void World::DestroyNow(GameObject& object) {
     m_garbage = true;
 }
 
+// Every component is switched off before any is destroyed; their routines end with them.
+void World::EndComponents(const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        if (!c->IsAlive()) continue;
+        StopRoutinesOf(*c);
+        Lifecycle::Apply(*c, LifecycleStep::SwitchOff);
+    }
+    for (Component* c : components) {
+        if (!c->IsAlive()) continue;
+        c->m_pendingDestroy = true;
+        Lifecycle::Apply(*c, LifecycleStep::Destroy);
+        StopRoutinesOf(*c);
+        c->MarkDestroyed();
+    }
+}
+
 void World::DestroyComponentNow(Component& c) {
     if (!c.IsAlive()) return;
     c.m_pendingDestroy = true;
-    StopRoutinesOf(c);
-    DeactivateComponent(c);
-    if (c.m_created) Guard("OnDestroyed", [&] { c.OnDestroyed(); });
-    StopRoutinesOf(c);
-    c.MarkDestroyed();
+    EndComponents({&c});
     auto& list = c.GetGameObject().m_components;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &c) {
@@ -722,9 +714,7 @@ void World::RunFirstFrames() {
             Component* c = handle.Get();
             if (c == nullptr) continue;
             c->m_firstFrameQueued = false;
-            if (c->m_firstFrameDone || !c->m_switchedOn) continue;
-            c->m_firstFrameDone = true;
-            Guard("OnFirstFrame", [&] { c->OnFirstFrame(); });
+            Lifecycle::Apply(*c, LifecycleStep::FirstFrame);
         }
     }
 }
@@ -738,7 +728,7 @@ void World::RunPhysics() {
         t.InPhysicsStep = true;
         m_scratch.assign(m_components.begin(), m_components.end());
         for (Component* c : m_scratch) {
-            if (c->IsAlive() && c->m_switchedOn && c->m_firstFrameDone) Guard("OnPhysicsStep", [c] { c->OnPhysicsStep(); });
+            if (c->m_stage == LifecycleStage::Running) Guard("OnPhysicsStep", [c] { c->OnPhysicsStep(); });
         }
         for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnSimulate(t.FixedDeltaTime);  // a step may add a system
         t.InPhysicsStep = false;
@@ -748,7 +738,7 @@ void World::RunPhysics() {
 void World::RunFrameStep() {
     m_scratch.assign(m_components.begin(), m_components.end());
     for (Component* c : m_scratch) {
-        if (c->IsAlive() && c->m_switchedOn && c->m_firstFrameDone) Guard("OnFrame", [c] { c->OnFrame(); });
+        if (c->m_stage == LifecycleStage::Running) Guard("OnFrame", [c] { c->OnFrame(); });
     }
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnAfterFrame();  // a step may add a system
 }
@@ -756,7 +746,7 @@ void World::RunFrameStep() {
 void World::RunLateFrame() {
     m_scratch.assign(m_components.begin(), m_components.end());
     for (Component* c : m_scratch) {
-        if (c->IsAlive() && c->m_switchedOn && c->m_firstFrameDone) Guard("OnLateFrame", [c] { c->OnLateFrame(); });
+        if (c->m_stage == LifecycleStage::Running) Guard("OnLateFrame", [c] { c->OnLateFrame(); });
     }
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnAfterLateFrame();  // a step may add a system
 }

@@ -139,6 +139,7 @@ private:
     void OnActiveChanged(GameObject& object, bool nowActive);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    void EndComponents(const std::vector<Component*>& components);
     void QueueFirstFrame(Component& component);
     void FlushDestroyed();
     void CollectGarbage();

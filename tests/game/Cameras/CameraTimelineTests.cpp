@@ -155,9 +155,11 @@ TEST_F(CameraTimeline, FakeInitialTransitionRunsOnceOnSpawnedThenRemovesItself) 
     h.Step();
     EXPECT_TRUE(seen.empty());
     EventBinder::Trigger(HeroEventTypes::Spawned);
-    h.StepSeconds(4.6f);
+    ASSERT_TRUE(h.StepUntil([&] { return seen.size() == FULL_SERIES.size(); }, 400));
     EXPECT_EQ(Events(), FULL_SERIES);
-    h.Step(2);
+    // The series ends in this frame; one more frame, then the component goes.
+    EXPECT_NE(holder->GetGameObject().GetComponent<FakeInitialCameraTransition>(), nullptr);
+    h.Step();
     EXPECT_EQ(holder->GetGameObject().GetComponent<FakeInitialCameraTransition>(), nullptr);
     EventBinder::Trigger(HeroEventTypes::Spawned);
     h.StepSeconds(1.0f);
