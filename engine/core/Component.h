@@ -88,7 +88,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
-    friend class Lifecycle;
+    friend class ComponentLifecycle;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool Lifecycle::Apply(Component& c, LifecycleStep step) {
+bool ComponentLifecycle::Apply(Component& c, LifecycleStep step) {
     using Stage = LifecycleStage;
     // The stage moves before the step runs, so a step that reaches back into the world sees it.
     auto run = [&c](Stage next, const char* name, void (Component::*call)()) {

@@ -1,5 +1,5 @@
 #pragma once
-// The lifecycle of a component, carried out in one place: Lifecycle::Apply is the only caller of
+// The lifecycle of a component, carried out in one place: ComponentComponentLifecycle::Apply is the only caller of
 // the steps from OnCreated to OnDestroyed.
 //
 //   Attached  --OnCreated-->     Created
@@ -23,7 +23,7 @@ enum class LifecycleStage : uint8_t { Attached, Created, SwitchedOn, Running, Sw
 
 enum class LifecycleStep : uint8_t { Create, SwitchOn, FirstFrame, SwitchOff, Destroy };
 
-class Lifecycle {
+class ComponentLifecycle {
 public:
     // Moves the component on by one step when the step applies to its stage, running the step
     // (what it throws is logged, never propagated); answers whether the stage changed.

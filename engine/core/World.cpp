@@ -211,15 +211,15 @@ void World::ActivateComponent(Component& c) {
     if (m_buildDepth > 0 || !object.ActiveInHierarchy()) return;
     if (c.m_stage == LifecycleStage::Attached) {
         m_components.push_back(&c);
-        Lifecycle::Apply(c, LifecycleStep::Create);
+        ComponentLifecycle::Apply(c, LifecycleStep::Create);
     }
-    if (c.m_enabled && c.IsAlive() && object.ActiveInHierarchy() && Lifecycle::Apply(c, LifecycleStep::SwitchOn) &&
+    if (c.m_enabled && c.IsAlive() && object.ActiveInHierarchy() && ComponentLifecycle::Apply(c, LifecycleStep::SwitchOn) &&
         c.m_stage == LifecycleStage::SwitchedOn) {
         QueueFirstFrame(c);
     }
 }
 
-void World::DeactivateComponent(Component& c) { Lifecycle::Apply(c, LifecycleStep::SwitchOff); }
+void World::DeactivateComponent(Component& c) { ComponentLifecycle::Apply(c, LifecycleStep::SwitchOff); }
 
 void World::QueueFirstFrame(Component& c) {
     if (c.m_firstFrameQueued) return;
@@ -302,12 +302,12 @@ void World::EndComponents(const std::vector<Component*>& components) {
     for (Component* c : components) {
         if (!c->IsAlive()) continue;
         StopRoutinesOf(*c);
-        Lifecycle::Apply(*c, LifecycleStep::SwitchOff);
+        ComponentLifecycle::Apply(*c, LifecycleStep::SwitchOff);
     }
     for (Component* c : components) {
         if (!c->IsAlive()) continue;
         c->m_pendingDestroy = true;
-        Lifecycle::Apply(*c, LifecycleStep::Destroy);
+        ComponentLifecycle::Apply(*c, LifecycleStep::Destroy);
         StopRoutinesOf(*c);
         c->MarkDestroyed();
     }
@@ -714,7 +714,7 @@ void World::RunFirstFrames() {
             Component* c = handle.Get();
             if (c == nullptr) continue;
             c->m_firstFrameQueued = false;
-            Lifecycle::Apply(*c, LifecycleStep::FirstFrame);
+            ComponentLifecycle::Apply(*c, LifecycleStep::FirstFrame);
         }
     }
 }
