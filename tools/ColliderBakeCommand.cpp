@@ -19,7 +19,7 @@ const Kestrane::Tools::CommandRegistrar kRegistrar{
     "bake-colliders", "Bakes a section scene's 2D tilemap colliders into 3D collision and edge meshes",
     [](CLI::App& sub) -> Kestrane::Tools::RunFunction {
         auto options = std::make_shared<Options>();
-        sub.add_option("--scene", options->scene, "Build index of the section scene")->required()->check(CLI::NonNegativeNumber);
+        sub.add_option("--scene", options->scene, "Build index of the section scene")->required()->check(Kestrane::Tools::WholeNumber(0, 10000));
         sub.add_flag("--generate-mazes", options->generateMazes, "Carve new mazes into the scene's maze tilemaps first");
         return [options](const Kestrane::Tools::ToolContext&) {
             if (!engine::SceneManager::IsRegistered(options->scene)) Kestrane::Content::RegisterContent();

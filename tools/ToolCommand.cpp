@@ -17,4 +17,21 @@ CommandRegistrar::CommandRegistrar(std::string name, std::string description, Se
     RegisteredCommands().push_back({std::move(name), std::move(description), std::move(setup)});
 }
 
+CLI::Validator WholeNumber(long long min, long long max) {
+    const std::string bounds = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, bounds](std::string& text) -> std::string {
+            long long value = 0;
+            size_t used = 0;
+            try {
+                value = std::stoll(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || used != text.size() || value < min || value > max) return "must be " + bounds + ", not " + text;
+            return {};
+        },
+        bounds);
+}
+
 } // namespace Kestrane::Tools

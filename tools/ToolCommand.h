@@ -27,6 +27,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ namespace Kestrane::Tools {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1; // the command failed (bad input, unwritable output)
 inline constexpr int kExitUsage = 2;   // bad command line
+inline constexpr int kExitMissingNodes = 3; // a validation found nodes of the benchmark missing
+
+// Thrown by a run function for options that conflict or do not apply: main prints
+// "error: ..." and exits with kExitUsage.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Accepts a whole number from `min` to `max`, with a plain message otherwise.
+CLI::Validator WholeNumber(long long min, long long max);
 
 struct ToolContext {
     std::string assetRoot; // folder that "Assets/..." paths live in

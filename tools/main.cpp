@@ -1,6 +1,7 @@
 // The authoring tool: runs one sub-command (see tools/ToolCommand.h) with the world in authoring
 // mode and the editor session on, so that assets are saved as JSON under the asset root.
-// Exit codes: 0 done, 1 the command failed (message on stderr), 2 bad command line.
+// Exit codes: 0 done, 1 the command failed (message on stderr), 2 bad command line, 3 a validation
+// found nodes missing.
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/World.h"
@@ -12,8 +13,29 @@
 #include <exception>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace {
+
+// The first word that is neither an option nor the value of --assets names the sub-command;
+// answers it when no command has that name.
+std::optional<std::string> UnknownCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--") break;
+        if (word == "--assets") {
+            ++i;
+            continue;
+        }
+        if (word.starts_with("-")) continue;
+        for (const auto& entry : Kestrane::Tools::RegisteredCommands()) {
+            if (entry.name == word) return std::nullopt;
+        }
+        return word;
+    }
+    return std::nullopt;
+}
 
 int RunTool(int argc, char** argv) {
     using namespace Kestrane::Tools;
@@ -28,6 +50,12 @@ int RunTool(int argc, char** argv) {
         runners[sub] = entry.setup(*sub);
     }
 
+    if (const auto unknown = UnknownCommand(argc, argv)) {
+        std::string names;
+        for (const CommandEntry& entry : RegisteredCommands()) names += (names.empty() ? "" : ", ") + entry.name;
+        std::cerr << "error: unknown sub-command \"" << *unknown << "\"; the sub-commands are: " << names << '\n';
+        return kExitUsage;
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -51,6 +79,9 @@ int RunTool(int argc, char** argv) {
         for (const auto& [sub, run] : runners) {
             if (sub->parsed()) code = run(ToolContext{assetRoot});
         }
+    } catch (const UsageError& e) {
+        std::cerr << "error: " << e.what() << '\n';
+        code = kExitUsage;
     } catch (const engine::Exception& e) {
         std::cerr << "error: " << engine::DescribeException(e) << '\n';
         code = kExitFailure;

@@ -1,7 +1,8 @@
 #pragma once
 // Included first by generated builders and test fixtures: the engine, the hierarchy tools and
-// every component type of the engine, the library, the note engine and the game, with their
-// namespaces open, so that generated source may name each component by its short type name.
+// every component type of the engine, the library, the note engine, the game and the demo
+// content, with their namespaces open, so that generated source may name each component by its
+// short type name.
 // (AlwaysFaceCamera exists in two namespaces: a tree holding one needs it qualified.)
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
@@ -220,6 +221,7 @@
 #include "library/Runtime/HierarchyAnalyzer/FormatterTypes.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/BuilderValidatorCode.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/CodeSnippets.h"
+#include "library/Runtime/HierarchyAnalyzer/Formatters/CppText.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/EngineApiTokens.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/EngineTestCodeFormatter.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/IHierarchyFormatter.h"
@@ -250,6 +252,13 @@
 #include "library/Runtime/Persist/PersistentStorageInitializer.h"
 #include "library/Runtime/Persist/StoredIncrementer.h"
 #include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
+#include "library/PlatformAssemblies/PlatformImplementation.h"
+#include "library/PlatformAssemblies/_PlatformContracts/IPlatform.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformBase.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformHooks.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformManager.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformMessage.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformTypes.h"
 #include "library/Runtime/SimpleEvents/BrellockEventTypes.h"
 #include "library/Runtime/SimpleEvents/CameraEventTypes.h"
 #include "library/Runtime/SimpleEvents/CoreEventTypes.h"
@@ -281,6 +290,13 @@
 #include "note_engine/NoteValues/LogicNoteValue.h"
 #include "note_engine/NoteValues/NoteValueBase.h"
 #include "note_engine/PianoRoll/PianoRoller.h"
+#include "content/Album.h"
+#include "content/Content.h"
+#include "content/ContentKit.h"
+#include "content/Route.h"
+#include "content/Scenes.h"
+#include "content/sections/SectionKit.h"
+#include "content/sections/SectionScenes.h"
 
 #include <memory>
 
@@ -299,6 +315,8 @@ using namespace Kestrane::Cameras;
 using namespace Kestrane::Carvings;
 using namespace Kestrane::Cheats;
 using namespace Kestrane::Chronos;
+using namespace Kestrane::Content;
+using namespace Kestrane::Content::Sections;
 using namespace Kestrane::Enemies;
 using namespace Kestrane::HeroTransitions;
 using namespace Kestrane::HierarchyBuilders;

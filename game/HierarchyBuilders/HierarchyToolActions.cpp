@@ -11,6 +11,8 @@
 #include "game/HierarchyBuilders/SectionSceneBuilder.h"
 #include "library/Runtime/HierarchyAnalyzer/AnalyzerComponent.h"
 
+#include <iostream>
+
 namespace Kestrane::HierarchyBuilders {
 
 using Quintaro::HierarchyBuilders::AbstractHierarchyBuilder;
@@ -71,6 +73,11 @@ std::string HierarchyToolActions::WriteAnalyzerOutput(engine::GameObject& root,
     analyzer->OutputStyle = style;
     analyzer->NotesToInclude = notes;
     analyzer->CreateOutput();
+    if (path == "-") {
+        std::cout << analyzer->Output << std::flush;
+        if (!std::cout) throw engine::InvalidOperationException("cannot write the standard output");
+        return analyzer->Output;
+    }
     std::string error;
     if (!engine::Files::WriteAllTextAtomic(path, analyzer->Output, error)) {
         throw engine::InvalidOperationException("cannot write " + path + ": " + error);

@@ -26,8 +26,8 @@ public:
     // no name.
     static engine::GameObject& LoadSceneRoot(int buildIndex, const std::string& rootName);
     // Puts an analyzer component on `root` (unless it has one), generates its output in `style`
-    // and writes it to `path`; returns the text. Throws InvalidOperationException when the file
-    // cannot be written.
+    // and writes it to `path` ("-": the standard output); returns the text. Throws
+    // InvalidOperationException when the file cannot be written (nothing is then changed).
     static std::string WriteAnalyzerOutput(engine::GameObject& root, Quintaro::HierarchyAnalyzer::FormatterTypes style,
                                            const std::string& notes, const std::string& path);
 };

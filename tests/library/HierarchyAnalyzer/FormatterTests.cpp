@@ -4,6 +4,7 @@
 #include "engine/testing/Harness.h"
 #include "library/Runtime/HierarchyAnalyzer/AnalyzerComponent.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/BuilderValidatorCode.h"
+#include "library/Runtime/HierarchyAnalyzer/Formatters/CppText.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/EngineTestCodeFormatter.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/MindmapFormatter.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/RebuildNodesCode.h"
@@ -60,7 +61,7 @@ TEST(MindmapFormatter, IndentsByLevelAndTagsScripts) {
     EXPECT_EQ(MindmapFormatter::IndentToLevel(-1, "x"), "x");
 }
 
-TEST(ScriptCodeFormatter, CreatesObjectsSideBySideAndNamesNodes) {
+TEST(ScriptCodeFormatter, CreatesObjectsUnderTheirParentsAndNamesNodes) {
     const auto list = SmallTree();
     EXPECT_EQ(ScriptCodeFormatter().Format(list),
               "auto goroot = &engine::CreateObject(\"Root\");\n"
@@ -68,9 +69,74 @@ TEST(ScriptCodeFormatter, CreatesObjectsSideBySideAndNamesNodes) {
               "auto comprotator = &goroot->AddComponent<Rotator>();\n"
               "\n"
               "auto gorealtimeLight = &engine::CreateObject(\"Realtime Light\");\n"
+              "gorealtimeLight->GetTransform().SetParent(&goroot->GetTransform(), false);\n"
               "auto complight = &gorealtimeLight->AddComponent<Light>();\n"
               "\n");
     EXPECT_EQ(list[1]->FormatterTempString, "gorealtimeLight"); // names stay on the nodes
+}
+
+// Object "A" (level 0) > "To" (1) > "A" (2), then "To" (1) again; components L, L, Camera.
+SceneObjectList RepeatedNames() {
+    SceneObjectList list;
+    const auto add = [&](const char* label, int level) {
+        auto node = std::make_shared<SceneObjectNode>();
+        node->Label = label;
+        node->Level = level;
+        list.Add(node);
+        return node;
+    };
+    add("A", 0)->AddComponentNode("L", true).AddComponentNode("L", true);
+    add("To", 1);
+    add("A", 2)->AddComponentNode("Camera", false);
+    add("To", 1)->AddComponentNode("Camera", false);
+    return list;
+}
+
+TEST(ScriptCodeFormatter, NamesAreDeclaredOnceAndNeverReservedWords) {
+    const auto list = RepeatedNames();
+    EXPECT_EQ(ScriptCodeFormatter().Format(list),
+              "auto goa = &engine::CreateObject(\"A\");\n"
+              "auto compl_ = &goa->AddComponent<L>();\n"
+              "auto compl_2 = &goa->AddComponent<L>();\n"
+              "\n"
+              "auto goto_ = &engine::CreateObject(\"To\");\n"
+              "goto_->GetTransform().SetParent(&goa->GetTransform(), false);\n"
+              "\n"
+              "auto goa_2 = &engine::CreateObject(\"A\");\n"
+              "goa_2->GetTransform().SetParent(&goto_->GetTransform(), false);\n"
+              "auto compcamera = &goa_2->AddComponent<Camera>();\n"
+              "\n"
+              "auto goto_2 = &engine::CreateObject(\"To\");\n"
+              "goto_2->GetTransform().SetParent(&goa->GetTransform(), false);\n"
+              "auto compcamera_2 = &goto_2->AddComponent<Camera>();\n"
+              "\n");
+}
+
+TEST(CppText, LiteralsHoldTheSameBytesAndNamesAreValid) {
+    struct Literal {
+        std::string text;
+        const char* literal;
+    };
+    const Literal literals[] = {
+        {"Plain Name", "\"Plain Name\""},
+        {"Say \"hi\"", "\"Say \\\"hi\\\"\""},
+        {"C:\\new", "\"C:\\\\new\""},
+        {"two\nlines\tand\rreturn", "\"two\\nlines\\tand\\rreturn\""},
+        {std::string("nul\0", 4) + "1", "\"nul\\0001\""},
+        {"bell\x07\x7f", "\"bell\\007\\177\""},
+        {"Blob \xc3\xa9 \xf0\x9f\x90\x8d", "\"Blob \xc3\xa9 \xf0\x9f\x90\x8d\""}, // UTF-8 kept
+        {"bad \xe9 byte", "\"bad \\351 byte\""},
+    };
+    for (const auto& c : literals) EXPECT_EQ(CppText::StringLiteral(c.text), c.literal) << c.text;
+
+    struct Name {
+        const char* text;
+        const char* name;
+    };
+    const Name names[] = {{"My Thing", "MyThing"}, {" Thing ", "Thing"},   {"3D Root", "T3DRoot"}, {"_Hidden", "T_Hidden"},
+                          {"a__b", "a_b"},         {"class", "class_"},    {"bitor", "bitor_"},    {"#!", ""},
+                          {"Caf\xc3\xa9", "Caf"}};
+    for (const auto& c : names) EXPECT_EQ(CppText::Identifier(c.text), c.name) << c.text;
 }
 
 TEST(ScriptCodeFormatter, OnlyTheFirstNodeDecidesWhetherToName) {
@@ -126,66 +192,98 @@ TEST(EngineTestCodeFormatter, WritesFixtureWithTestsFromNotes) {
     root->Label = "Hero";
     root->AddComponentNode("Light", false);
     list.Add(root);
-    list.NotesToInclude = "My Class\r\nTestCase_One\r\n\r\n Test Case_Two \r\n";
-    EXPECT_EQ(EngineTestCodeFormatter().Format(list),
-              "#include <gtest/gtest.h>\n"
-              "#include \"engine/core/Routine.h\"\n"
-              "#include \"game/HierarchyBuilders/GeneratedCodePrelude.h\"\n"
-              "#include \"engine/testing/Harness.h\"\n"
-              "\n"
-              "namespace Quintaro::Tests {\n"
-              "\tclass MyClassTests\n"
-              "\t{\n"
-              "\t\tprivate: engine::GameObject* gohero;\n"
-              "\t\tprivate: Light* complight;\n"
-              "\n"
-              "// [SetUp]\n"
-              "public: engine::Routine SetUp()\n"
-              "{\n"
-              "\tgohero = &engine::CreateObject(\"Hero\");\n"
-              "\tcomplight = &gohero->AddComponent<Light>();\n"
-              "\tco_await engine::NextFrame();\n"
-              "}\n"
-              "\n"
-              "\n"
-              "// [TearDown]\n"
-              "public: engine::Routine TearDown()\n"
-              "{\n"
-              "\tengine::DestroyImmediate(*gohero);\n"
-              "\tgohero = nullptr;\n"
-              "\tcomplight = nullptr;\n"
-              "\tco_await engine::NextFrame();\n"
-              "}\n"
-              "\n"
-              "\n"
-              "// [Test]\n"
-              "public: engine::Routine TestCase_One()\n"
-              "{\n"
-              "\tthrow engine::NotImplementedException(\"\");\n"
-              "\tco_await engine::NextFrame();\n"
-              "}\n"
-              "\n"
-              "\n"
-              "// [Test]\n"
-              "public: engine::Routine TestCase_Two()\n"
-              "{\n"
-              "\tthrow engine::NotImplementedException(\"\");\n"
-              "\tco_await engine::NextFrame();\n"
-              "}\n"
-              "\n"
-              "\n"
-              "\t};\n"
-              "}\n");
+    auto child = std::make_shared<SceneObjectNode>();
+    child->Label = "Eye";
+    child->Level = 1;
+    list.Add(child);
+    list.NotesToInclude = "My Class\r\nTestCase_One\r\n\r\n Test Case_Two \r\nLight\nTestCase_One\n";
+    const std::string text = EngineTestCodeFormatter().Format(list);
+    const std::string expectedStart =
+        "#include <gtest/gtest.h>\n"
+        "#include \"engine/core/Routine.h\"\n"
+        "#include \"game/HierarchyBuilders/GeneratedCodePrelude.h\"\n"
+        "#include \"game/HierarchyBuilders/GeneratedFixture.h\"\n"
+        "\n"
+        "namespace Quintaro::Tests {\n"
+        "\tclass MyClassTests : public Kestrane::HierarchyBuilders::GeneratedFixture<MyClassTests>\n"
+        "\t{\n"
+        "\t\tprivate: engine::GameObject* gohero = nullptr;\n"
+        "\t\tprivate: Light* complight = nullptr;\n"
+        "\t\tprivate: engine::GameObject* goeye = nullptr;\n"
+        "\n"
+        "KESTRANE_FRAME_SET_UP()\n"
+        "engine::Routine FrameSetUp() override\n"
+        "{\n"
+        "\tgohero = CreateTracked(\"Hero\");\n"
+        "\tcomplight = &gohero->AddComponent<Light>();\n"
+        "\tgoeye = CreateTracked(\"Eye\");\n"
+        "\tgoeye->GetTransform().SetParent(&gohero->GetTransform(), false);\n"
+        "\tco_await engine::NextFrame();\n"
+        "}\n"
+        "\n"
+        "\n"
+        "KESTRANE_FRAME_TEAR_DOWN()\n"
+        "engine::Routine FrameTearDown() override\n"
+        "{\n"
+        "\tDestroyTracked(gohero);\n"
+        "\tgohero = nullptr;\n"
+        "\tcomplight = nullptr;\n"
+        "\tDestroyTracked(goeye);\n"
+        "\tgoeye = nullptr;\n"
+        "\tco_await engine::NextFrame();\n"
+        "}\n"
+        "\n"
+        "\n"
+        "SceneObjectList GetBenchmarkHierarchy() override\n";
+    EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
+    // Test names are valid and distinct, and never hide a component type.
+    const std::string expectedEnd =
+        "KESTRANE_FRAME_TEST(TestCase_One)\n"
+        "engine::Routine TestCase_One()\n"
+        "{\n"
+        "\tExpectWholeHierarchy(gohero);\n"
+        "\tco_await engine::NextFrame();\n"
+        "}\n"
+        "\n"
+        "\n"
+        "KESTRANE_FRAME_TEST(TestCase_Two)\n"
+        "engine::Routine TestCase_Two()\n"
+        "{\n"
+        "\tExpectWholeHierarchy(gohero);\n"
+        "\tco_await engine::NextFrame();\n"
+        "}\n"
+        "\n"
+        "\n"
+        "KESTRANE_FRAME_TEST(Light_2)\n"
+        "engine::Routine Light_2()\n"
+        "{\n"
+        "\tExpectWholeHierarchy(gohero);\n"
+        "\tco_await engine::NextFrame();\n"
+        "}\n"
+        "\n"
+        "\n"
+        "KESTRANE_FRAME_TEST(TestCase_One_2)\n"
+        "engine::Routine TestCase_One_2()\n"
+        "{\n"
+        "\tExpectWholeHierarchy(gohero);\n"
+        "\tco_await engine::NextFrame();\n"
+        "}\n"
+        "\n"
+        "\n"
+        "\t};\n"
+        "}\n";
+    ASSERT_GE(text.size(), expectedEnd.size());
+    EXPECT_EQ(text.substr(text.size() - expectedEnd.size()), expectedEnd);
 }
 
 TEST(EngineTestCodeFormatter, EmptyNotesAndEmptyList) {
     const std::string text = EngineTestCodeFormatter().Format(SceneObjectList{});
-    EXPECT_NE(text.find("\tclass Tests\n"), std::string::npos);
-    EXPECT_EQ(text.find("// [Test]"), std::string::npos);
-    EXPECT_NE(text.find("public: engine::Routine SetUp()\n{\n\tco_await engine::NextFrame();\n}\n"), std::string::npos);
+    EXPECT_NE(text.find("\tclass Tests : public Kestrane::HierarchyBuilders::GeneratedFixture<Tests>\n"), std::string::npos);
+    EXPECT_EQ(text.find("KESTRANE_FRAME_TEST"), std::string::npos);
+    EXPECT_NE(text.find("engine::Routine FrameSetUp() override\n{\n\tco_await engine::NextFrame();\n}\n"), std::string::npos);
 }
 
-TEST(BuilderValidatorCode, WritesBuilderClassWithRenameParentAndBenchmark) {
+TEST(BuilderValidatorCode, WritesBuilderClassThatKeepsTheRootNameAndParents) {
     auto list = SmallTree(" Thing ");
     const std::string text = BuilderValidatorCode().Format(list);
     const std::string expectedStart =
@@ -194,7 +292,7 @@ TEST(BuilderValidatorCode, WritesBuilderClassWithRenameParentAndBenchmark) {
         "\n"
         "namespace Quintaro::Generators\n"
         "{\n"
-        "\tstruct  Thing Builder : AbstractHierarchyBuilder\n"
+        "\tstruct ThingBuilder : AbstractHierarchyBuilder\n"
         "{\n"
         "\n"
         "\tvoid BuildHierarchy() override\n"
@@ -204,10 +302,11 @@ TEST(BuilderValidatorCode, WritesBuilderClassWithRenameParentAndBenchmark) {
         "auto comprotator = &goroot->AddComponent<Rotator>();\n"
         "\n"
         "auto gorealtimeLight = &engine::CreateObject(\"Realtime Light\");\n"
+        "gorealtimeLight->GetTransform().SetParent(&goroot->GetTransform(), false);\n"
         "auto complight = &gorealtimeLight->AddComponent<Light>();\n"
         "\n"
         "\n"
-        "goroot->SetName(engine::Format(\"Freshly Built  Thing  #{0}\", _buildNumber++));\n"
+        "goroot->SetName(\"Root\"); _buildNumber++;\n"
         "goroot->GetTransform().SetParent(&GetTransform(), false);\n"
         "\n"
         "}\n"
@@ -216,6 +315,9 @@ TEST(BuilderValidatorCode, WritesBuilderClassWithRenameParentAndBenchmark) {
     EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
     const std::string expectedEnd = "\treturn objectList;\n}\n\n\t};\n}\n";
     EXPECT_EQ(text.substr(text.size() - expectedEnd.size()), expectedEnd);
+
+    list.NotesToInclude = "my\"thing";
+    EXPECT_NE(BuilderValidatorCode().Format(list).find("\tstruct mythingBuilder : AbstractHierarchyBuilder\n"), std::string::npos);
 }
 
 TEST(AnalyzerComponent, GeneratesChosenStyleAndNotesTemplates) {
@@ -254,8 +356,9 @@ TEST(AnalyzerComponent, GeneratesChosenStyleAndNotesTemplates) {
     analyzer.OutputStyle = FormatterTypes::EngineTestCode;
     analyzer.UpdateNotesField();
     analyzer.CreateOutput();
-    EXPECT_NE(analyzer.Output.find("\tclass TestClassNameTests\n"), std::string::npos);
-    EXPECT_NE(analyzer.Output.find("public: engine::Routine TestCase_TwoMethodName()\n"), std::string::npos);
+    EXPECT_NE(analyzer.Output.find("\tclass TestClassNameTests : "), std::string::npos);
+    EXPECT_NE(analyzer.Output.find("KESTRANE_FRAME_TEST(TestCase_TwoMethodName)\nengine::Routine TestCase_TwoMethodName()\n"),
+              std::string::npos);
 }
 
 } // namespace

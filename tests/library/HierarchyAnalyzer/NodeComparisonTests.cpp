@@ -158,6 +158,30 @@ TEST_F(DetectMissing, ReportsMissingObjectsAndComponentsOnly) {
     EXPECT_TRUE(h.HasLog("missing SceneObjectNode: Gone"));
 }
 
+// A template and its copies share a name at other depths: a benchmark of such a tree finds the
+// object that has what it requires, so the tree passes its own benchmark.
+TEST_F(DetectMissing, AnObjectOfTheLabelThatHasTheComponentsIsTaken) {
+    SceneObjectList tree;
+    tree.Add(Object("Root", 0));
+    auto look = Object("Look", 2);
+    look->AddComponentNode("MeshRenderer", false);
+    tree.Add(Object("Template", 1));
+    tree.Add(look);
+    auto copyLook = Object("Look", 3);
+    copyLook->AddComponentNode("MeshRenderer", false);
+    tree.Add(Object("Items", 1));
+    tree.Add(Object("Item #0", 2));
+    tree.Add(copyLook);
+    EXPECT_TRUE(tree.DetectMissingNodesFrom(tree).empty());
+
+    SceneObjectList benchmark;
+    auto wanted = Object("Look", 3);
+    wanted->AddComponentNode("MeshRenderer", false).AddComponentNode("Light", false);
+    benchmark.Add(wanted);
+    // None has both: reported against the first of that name, as before.
+    EXPECT_EQ(Describe(tree.DetectMissingNodesFrom(benchmark)), (std::vector<std::string>{"MeshRenderer (4)", "Light (4)"}));
+}
+
 TEST(HierarchyAnalyzer, ListsTreeInPreOrderWithoutTransformOrItself) {
     engine::testing::Harness h;
     h.GetWorld().SetAuthoringMode(true);

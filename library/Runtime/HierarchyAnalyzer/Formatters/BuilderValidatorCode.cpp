@@ -1,5 +1,6 @@
 #include "library/Runtime/HierarchyAnalyzer/Formatters/BuilderValidatorCode.h"
 
+#include "library/Runtime/HierarchyAnalyzer/Formatters/CppText.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/EngineApiTokens.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/RebuildNodesCode.h"
 
@@ -7,10 +8,15 @@ namespace Quintaro::HierarchyAnalyzer {
 
 using namespace EngineApiTokens;
 
+std::string BuilderValidatorCode::ClassName() const {
+    const std::string name = CppText::Identifier(_nameOfThing) + "Builder";
+    return name == "AbstractHierarchyBuilder" ? name + "_" : name; // never its own base
+}
+
 std::string BuilderValidatorCode::TemplateClassHeader() const {
     // A struct inherits and declares publicly, as the class of the original layout does.
     return std::string(EngineImport) + "\nusing namespace Quintaro::HierarchyBuilders;\n\nnamespace Quintaro::Generators\n{\n\tstruct " +
-           _nameOfThing + "Builder : AbstractHierarchyBuilder\n{\n";
+           ClassName() + " : AbstractHierarchyBuilder\n{\n";
 }
 
 std::string BuilderValidatorCode::Format(const SceneObjectList& list) {
@@ -42,9 +48,11 @@ void BuilderValidatorCode::CreateValidatorMethod() {
 
 std::string BuilderValidatorCode::RenameRootGOAndParentIt() const {
     if (_goList == nullptr || _goList->Empty()) return "";
-    const std::string& root = (*_goList)[0]->FormatterTempString;
-    return root + RenameOpen + "\"Freshly Built " + _nameOfThing + " #{0}\", _buildNumber++));" + NEWLINE + root +
-           ParentToBuilder + NEWLINE;
+    // The root keeps the name it was analysed with, so the build passes its own benchmark;
+    // the build is still counted.
+    const auto& root = *(*_goList)[0];
+    return root.FormatterTempString + RenameOpen + CppText::StringLiteral(root.Label) + "); _buildNumber++;" + NEWLINE +
+           root.FormatterTempString + ParentToBuilder + NEWLINE;
 }
 
 } // namespace Quintaro::HierarchyAnalyzer

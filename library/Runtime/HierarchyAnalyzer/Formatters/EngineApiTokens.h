@@ -13,21 +13,31 @@ inline constexpr const char* ScriptFileExtension = ".cpp";
 inline constexpr const char* NewObjectOpen = "&engine::CreateObject(";
 inline constexpr const char* AddComponentOpen = "->AddComponent<";
 inline constexpr const char* ObjectTypeName = "engine::GameObject*";
-inline constexpr const char* DestroyOpen = "engine::DestroyImmediate(*";
-// Our text has no interpolation: the name is formatted with the build number as argument {0}.
-inline constexpr const char* RenameOpen = "->SetName(engine::Format(";
+inline constexpr const char* RenameOpen = "->SetName(";
 inline constexpr const char* ParentToBuilder = "->GetTransform().SetParent(&GetTransform(), false);";
 
 inline constexpr const char* EngineImport = "#include \"game/HierarchyBuilders/GeneratedCodePrelude.h\"";
 inline constexpr const char* TestFrameworkImport = "#include <gtest/gtest.h>";
 inline constexpr const char* CollectionsImport = "#include \"engine/core/Routine.h\"";
-inline constexpr const char* EngineTestToolsImport = "#include \"engine/testing/Harness.h\"";
+inline constexpr const char* EngineTestToolsImport = "#include \"game/HierarchyBuilders/GeneratedFixture.h\"";
 
-inline constexpr const char* TestAttribute = "Test";
-inline constexpr const char* SetUpAttribute = "SetUp";
-inline constexpr const char* TearDownAttribute = "TearDown";
+// The fixture's objects are created and destroyed through its base, which knows which of them
+// are still alive (destroying a parent destroys its children).
+inline constexpr const char* FixtureBase = "Kestrane::HierarchyBuilders::GeneratedFixture";
+inline constexpr const char* FixtureNewObjectOpen = "CreateTracked(";
+inline constexpr const char* DestroyOpen = "DestroyTracked(";
+
+// Attribute lines become the base's macros: a test registers itself with GoogleTest; set-up
+// and tear-down override the base's frame-stepping steps.
+inline constexpr const char* TestAttribute = "KESTRANE_FRAME_TEST";
+inline constexpr const char* SetUpAttribute = "FrameSetUp";
+inline constexpr const char* TearDownAttribute = "FrameTearDown";
+inline constexpr const char* SetUpAttributeLine = "KESTRANE_FRAME_SET_UP()";
+inline constexpr const char* TearDownAttributeLine = "KESTRANE_FRAME_TEAR_DOWN()";
 inline constexpr const char* RoutineReturnType = "engine::Routine";
 inline constexpr const char* YieldLine = "\tco_await engine::NextFrame();";
-inline constexpr const char* NotImplementedLine = "\tthrow engine::NotImplementedException(\"\");";
+// A generated test starts by checking the fixture's tree against the tree it was generated
+// from (an empty test that only threw could never pass); the root's variable follows.
+inline constexpr const char* NotImplementedOpen = "\tExpectWholeHierarchy(";
 
 } // namespace Quintaro::HierarchyAnalyzer::EngineApiTokens

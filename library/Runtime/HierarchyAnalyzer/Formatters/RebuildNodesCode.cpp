@@ -1,6 +1,7 @@
 #include "library/Runtime/HierarchyAnalyzer/Formatters/RebuildNodesCode.h"
 
 #include "engine/core/Format.h"
+#include "library/Runtime/HierarchyAnalyzer/Formatters/CppText.h"
 
 namespace Quintaro::HierarchyAnalyzer {
 
@@ -22,12 +23,12 @@ void RebuildNodesCode::OutputListAsCodeThatWillReconstructIt() {
             AddLine("objectList.Add(goNode);");
             AddLine("");
             AddLine("\tgoNode = std::make_shared<SceneObjectNode>(); {");
-            AddLine("\t    goNode->Label = \"" + object.Label + "\";");
+            AddLine("\t    goNode->Label = " + CppText::StringLiteral(object.Label) + ";");
             AddLine(engine::Format("{0}    goNode->Level = {1};", INDENT, object.Level));
             AddLine("\t};");
         },
         [this](ComponentNode& component, const std::string&) {
-            AddLine("\tgoNode->AddComponentNode(\"" + component.Label + "\", /*isScriptComponent:*/ " +
+            AddLine("\tgoNode->AddComponentNode(" + CppText::StringLiteral(component.Label) + ", /*isScriptComponent:*/ " +
                     (component.IsScriptComponent ? "true" : "false") + ");");
         });
 }

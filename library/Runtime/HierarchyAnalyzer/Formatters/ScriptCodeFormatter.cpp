@@ -1,5 +1,6 @@
 #include "library/Runtime/HierarchyAnalyzer/Formatters/ScriptCodeFormatter.h"
 
+#include "library/Runtime/HierarchyAnalyzer/Formatters/CppText.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/EngineApiTokens.h"
 
 #include <algorithm>
@@ -23,8 +24,11 @@ std::string ScriptCodeFormatter::Format(const SceneObjectList& list) {
     _goList = &list;
     EstablishVariableNames();
     using namespace EngineApiTokens;
-    for (const auto& object : list) {
-        AddLine("auto " + object->FormatterTempString + " = " + NewObjectOpen + "\"" + object->Label + "\");");
+    const auto parents = ParentVariables();
+    for (size_t i = 0; i < list.Count(); ++i) {
+        const auto& object = list[i];
+        AddLine("auto " + object->FormatterTempString + " = " + NewObjectOpen + CppText::StringLiteral(object->Label) + ");");
+        if (!parents[i].empty()) AddLine(ParentLine(object->FormatterTempString, parents[i]));
         for (const auto& component : object->Components) {
             AddLine("auto " + component->FormatterTempString + " = &" + object->FormatterTempString +
                     AddComponentOpen + component->Label + ">();");
@@ -50,9 +54,20 @@ std::string ScriptCodeFormatter::GenVarName(const std::string& label, bool isObj
 void ScriptCodeFormatter::EstablishVariableNames() {
     if (_goList == nullptr || _goList->Empty()) return;
     if (!IsBlank((*_goList)[0]->FormatterTempString)) return;
-    IterateOverNodes([](SceneObjectNode& object) { object.FormatterTempString = GenVarName(object.Label, true); },
-                     [](ComponentNode& component, const std::string&) {
-                         component.FormatterTempString = GenVarName(component.Label, false);
+    std::set<std::string> taken = ReservedNames();
+    // GenVarName never writes an underscore, so "_<n>" suffixes cannot meet a plain name.
+    const auto unique = [&taken](std::string name) {
+        if (CppText::IsReservedWord(name)) name += "_";
+        if (taken.insert(name).second) return name;
+        const std::string stem = name.back() == '_' ? name : name + "_";
+        for (int n = 2;; ++n) {
+            std::string candidate = stem + std::to_string(n);
+            if (taken.insert(candidate).second) return candidate;
+        }
+    };
+    IterateOverNodes([&](SceneObjectNode& object) { object.FormatterTempString = unique(GenVarName(object.Label, true)); },
+                     [&](ComponentNode& component, const std::string&) {
+                         component.FormatterTempString = unique(GenVarName(component.Label, false));
                      });
 }
 
@@ -64,6 +79,28 @@ void ScriptCodeFormatter::IterateOverNodes(const ObjectAction& goNodeAction, con
             if (compNodeAction) compNodeAction(*component, object->FormatterTempString);
         }
     }
+}
+
+std::vector<std::string> ScriptCodeFormatter::ParentVariables() const {
+    std::vector<std::string> parents;
+    if (_goList == nullptr) return parents;
+    // The list is in pre-order: an object's parent is the latest object one level above it.
+    std::vector<std::string> latestAtLevel;
+    for (const auto& object : *_goList) {
+        const int level = object->Level;
+        std::string parent;
+        if (level > 0 && static_cast<size_t>(level) <= latestAtLevel.size()) parent = latestAtLevel[level - 1];
+        parents.push_back(parent);
+        if (level >= 0) {
+            latestAtLevel.resize(static_cast<size_t>(level) + 1);
+            latestAtLevel[level] = object->FormatterTempString;
+        }
+    }
+    return parents;
+}
+
+std::string ScriptCodeFormatter::ParentLine(const std::string& child, const std::string& parent) {
+    return child + "->GetTransform().SetParent(&" + parent + "->GetTransform(), false);";
 }
 
 } // namespace Quintaro::HierarchyAnalyzer

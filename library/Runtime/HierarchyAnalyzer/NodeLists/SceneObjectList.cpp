@@ -6,18 +6,27 @@
 
 namespace Quintaro::HierarchyAnalyzer {
 
+namespace {
+
+// The label search of FindNodeByLabel: a substring search when the label holds "*".
+bool LabelFound(const std::string& label, const std::string& required) {
+    const char marker = SceneObjectList::ContainsWildcard[0];
+    if (required.find(marker) == std::string::npos) return label == required;
+    std::string rest = required;
+    rest.erase(std::remove(rest.begin(), rest.end(), marker), rest.end());
+    return label.find(rest) != std::string::npos;
+}
+
+bool HasAll(const SceneObjectNode& found, const SceneObjectNode& required) {
+    return std::all_of(required.Components.begin(), required.Components.end(),
+                       [&](const auto& component) { return found.Components.Contains(*component); });
+}
+
+} // namespace
+
 std::shared_ptr<SceneObjectNode> SceneObjectList::FindNodeByLabel(const SceneObjectNode& required) const {
-    const std::string marker = ContainsWildcard;
-    if (required.Label.find(marker) != std::string::npos) {
-        std::string rest = required.Label;
-        rest.erase(std::remove(rest.begin(), rest.end(), marker[0]), rest.end());
-        for (const auto& node : *this) {
-            if (node->Label.find(rest) != std::string::npos) return node;
-        }
-        return nullptr;
-    }
     for (const auto& node : *this) {
-        if (node->Label == required.Label) return node;
+        if (LabelFound(node->Label, required.Label)) return node;
     }
     return nullptr;
 }
@@ -25,7 +34,17 @@ std::shared_ptr<SceneObjectNode> SceneObjectList::FindNodeByLabel(const SceneObj
 std::vector<std::shared_ptr<HierarchyNode>> SceneObjectList::DetectMissingNodesFrom(const SceneObjectList& required) const {
     std::vector<std::shared_ptr<HierarchyNode>> missing;
     for (const auto& requiredObject : required) {
-        const auto found = FindNodeByLabel(*requiredObject);
+        auto found = FindNodeByLabel(*requiredObject);
+        // Several objects may carry the label (a template and its copies, at other depths): the
+        // requirement is met by any of them that has every required component.
+        if (found && !HasAll(*found, *requiredObject)) {
+            for (const auto& node : *this) {
+                if (LabelFound(node->Label, requiredObject->Label) && HasAll(*node, *requiredObject)) {
+                    found = node;
+                    break;
+                }
+            }
+        }
         if (!found) {
             if (!SuppressDebugLog) engine::Log::Info("missing SceneObjectNode: " + requiredObject->Label);
             missing.push_back(requiredObject);

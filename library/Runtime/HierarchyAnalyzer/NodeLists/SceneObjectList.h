@@ -20,8 +20,10 @@ public:
     // match. Levels are not compared. Null when nothing matches.
     [[nodiscard]] std::shared_ptr<SceneObjectNode> FindNodeByLabel(const SceneObjectNode& required) const;
 
-    // Required object nodes not found, and required components that a found object lacks. The
-    // result shares the benchmark's nodes; extra objects and components are never reported.
+    // Required object nodes not found, and required components that a found object lacks. Of
+    // several objects with the required label, one that has every required component is taken
+    // before the first one. The result shares the benchmark's nodes; extra objects and
+    // components are never reported.
     [[nodiscard]] std::vector<std::shared_ptr<HierarchyNode>> DetectMissingNodesFrom(const SceneObjectList& required) const;
 };
 
