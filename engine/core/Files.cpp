@@ -53,7 +53,8 @@ bool ResolveTarget(const std::string& path, std::string& target, mode_t& mode, b
     for (int hops = 0;; ++hops) {
         struct stat st {};
         if (::lstat(target.c_str(), &st) != 0) {
-            if (errno == ENOENT) return true; // a new file (or the missing target of a link)
+            // A new file (or the missing target of a link); a missing folder is made later.
+            if (errno == ENOENT || errno == ENOTDIR) return true;
             error = Cause(errno);
             return false;
         }
@@ -90,7 +91,8 @@ bool MakeFolders(const std::string& folder, std::string& error) {
         error = "cannot create the folder " + folder + ": a file of that name is in the way";
         return false;
     }
-    if (errno != ENOENT) {
+    // ENOTDIR: a file further up is in the way; the parent's check names it.
+    if (errno != ENOENT && errno != ENOTDIR) {
         error = "cannot create the folder " + folder + ": " + Cause(errno);
         return false;
     }

@@ -1,0 +1,169 @@
+// The atomic file write on real files: links written through, special files refused and left
+// alone, permissions kept, and nothing half-written when the write fails.
+#include "engine/core/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Files;
+
+class FilesWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kestrane-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        // An unprivileged child must be able to reach it.
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(dir, ignored)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+        fs::remove_all(dir, ignored);
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t Entries(const fs::path& folder) const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+    // Runs the write in a child process (after `prepare`) and answers the error it reported, or
+    // "ok".
+    static std::string WriteInChild(const std::function<bool()>& prepare, const fs::path& path, const std::string& text) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return "pipe failed";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(pipeEnds[0]);
+            std::string error = "could not prepare the child";
+            if (prepare()) {
+                error.clear();
+                if (Files::WriteAllTextAtomic(path.string(), text, error)) error = "ok";
+            }
+            (void)!::write(pipeEnds[1], error.data(), error.size());
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        std::string report;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+        ::close(pipeEnds[0]);
+        ::waitpid(pid, nullptr, 0);
+        return report;
+    }
+    fs::path dir;
+};
+
+TEST_F(FilesWrite, MakesFoldersReplacesFilesAndKeepsTheirPermissions) {
+    std::string error;
+    ASSERT_TRUE(Files::WriteAllTextAtomic((dir / "a" / "b" / "f.txt").string(), "one", error)) << error;
+    EXPECT_EQ(Read(dir / "a" / "b" / "f.txt"), "one");
+    fs::permissions(dir / "a" / "b" / "f.txt", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(Files::WriteAllTextAtomic((dir / "a" / "b" / "f.txt").string(), std::string("two\0bytes", 9), error)) << error;
+    EXPECT_EQ(Read(dir / "a" / "b" / "f.txt"), std::string("two\0bytes", 9));
+    EXPECT_EQ(fs::status(dir / "a" / "b" / "f.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Entries(dir / "a" / "b"), 1u);
+}
+
+TEST_F(FilesWrite, WritesThroughSymlinksAndKeepsThem) {
+    // A chain of two links, one of them relative to its own folder.
+    fs::create_directory(dir / "data");
+    std::ofstream(dir / "data" / "real.json") << "old";
+    fs::create_symlink("data/real.json", dir / "near.json");
+    fs::create_symlink(dir / "near.json", dir / "far.json");
+    std::string error;
+    ASSERT_TRUE(Files::WriteAllTextAtomic((dir / "far.json").string(), "new", error)) << error;
+    EXPECT_EQ(Read(dir / "data" / "real.json"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir / "far.json"));
+    EXPECT_TRUE(fs::is_symlink(dir / "near.json"));
+    // A link whose target does not exist yet creates the target.
+    fs::create_symlink("made/later.json", dir / "dangling.json");
+    ASSERT_TRUE(Files::WriteAllTextAtomic((dir / "dangling.json").string(), "made", error)) << error;
+    EXPECT_EQ(Read(dir / "made" / "later.json"), "made");
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.json"));
+}
+
+TEST_F(FilesWrite, RefusesFoldersFifosDevicesAndSocketsAndLeavesThemAlone) {
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/null", dir / "null"); // a device, through a link
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (dir / "sock").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    struct Case {
+        const char* name;
+        const char* what;
+    };
+    for (const Case c : {Case{"folder", "it is a folder"}, Case{"fifo", "it is a FIFO"}, Case{"null", "it is a device"},
+                         Case{"sock", "it is a socket"}}) {
+        std::string error;
+        EXPECT_FALSE(Files::WriteAllTextAtomic((dir / c.name).string(), "x", error)) << c.name;
+        EXPECT_NE(error.find(c.what), std::string::npos) << error;
+        EXPECT_NE(error.find("left alone"), std::string::npos) << error;
+    }
+    ::close(sock);
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_socket(dir / "sock"));
+    EXPECT_EQ(Entries(dir), 4u);
+    std::string error;
+    EXPECT_FALSE(Files::WriteAllTextAtomic((dir / "folder/").string(), "x", error));
+}
+
+// Root ignores folder permissions, so the write runs as an unprivileged user when the test runs
+// as root.
+TEST_F(FilesWrite, AFolderThatCannotBeMadeIsNamedWithItsRealCause) {
+    fs::create_directory(dir / "readonly");
+    fs::permissions(dir / "readonly", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto unprivileged = [] {
+        if (::geteuid() != 0) return true;
+        return ::setgid(65534) == 0 && ::setuid(65534) == 0 && ::geteuid() == 65534;
+    };
+    const std::string report = WriteInChild(unprivileged, dir / "readonly" / "new" / "f.txt", "x");
+    EXPECT_EQ(report, "cannot create the folder " + (dir / "readonly" / "new").string() + ": Permission denied");
+    EXPECT_EQ(Entries(dir / "readonly"), 0u);
+
+    std::ofstream(dir / "plain") << "x";
+    std::string error;
+    EXPECT_FALSE(Files::WriteAllTextAtomic((dir / "plain" / "sub" / "f.txt").string(), "x", error));
+    EXPECT_EQ(error, "cannot create the folder " + (dir / "plain").string() + ": a file of that name is in the way");
+}
+
+// A file-size limit makes the write fail part-way, as a full disk would (root included).
+TEST_F(FilesWrite, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
+    std::ofstream(dir / "save.json") << "old contents";
+    const auto limited = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    const std::string report = WriteInChild(limited, dir / "save.json", std::string(64 * 1024, 'x'));
+    EXPECT_EQ(report, "File too large");
+    EXPECT_EQ(Read(dir / "save.json"), "old contents");
+    EXPECT_EQ(Entries(dir), 1u); // no temporary left behind
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// kestrane-tools run as a user runs it: exit codes, messages, and the files it writes (or, on
+// failure, leaves alone).
+#include "tests/tools/KestraneTools/ToolProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kestrane_tools_tests;
+
+TEST(ToolCommandLine, BadCommandLinesAreRefusedWithAPlainMessageAndWriteNothing) {
+    TempFolder dir;
+    const std::string out = (dir / "out.txt").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"bogus"}, "error: unknown sub-command \"bogus\"; the sub-commands are: "},
+        {{"analyze-hierarchy", "Hero", "--style", "Fancy", "--out", out},
+         "unknown style \"Fancy\"; the styles are: MindmapText, ScriptCode, EngineTestCode, RebuildNodesCode, BuilderValidatorCode"},
+        {{"build-hierarchy", "Nope"}, "unknown builder \"Nope\"; the builders are: Hero, SectionScene, GooPile, GlyphCaptureRig"},
+        {{"build-hierarchy", "GooPile", "--goo-count", "-1"}, "must be a whole number from 0 to 10000, not -1"},
+        {{"build-hierarchy", "GooPile", "--goo-count", "many"}, "must be a whole number from 0 to 10000, not many"},
+        {{"build-hierarchy", "Hero", "--goo-count", "3"}, "error: --goo-count applies only to the GooPile builder"},
+        {{"analyze-hierarchy", "Hero", "--style", "EngineTestCode", "--notes", "X", "--notes-template", "--out", out},
+         "excludes"},
+        {{"analyze-hierarchy", "Hero", "--style", "MindmapText", "--notes", "X", "--out", out},
+         "error: the MindmapText style takes no notes"},
+        {{"analyze-hierarchy", "--scene", "99", "--style", "MindmapText", "--out", out},
+         "no scene is registered under build index 99"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = RunTool(c.args);
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        EXPECT_NE(r.Err.find(c.message), std::string::npos) << line << "\n" << r.Err;
+        EXPECT_LT(r.Err.size(), 400u) << line << "\n" << r.Err; // one plain message, no dump
+        EXPECT_EQ(r.ExitCode, c.args[2] == "99" ? 1 : 2) << line;
+        EXPECT_FALSE(fs::exists(out)) << line;
+    }
+    EXPECT_NE(RunTool({"bogus"}).Err.find("analyze-hierarchy"), std::string::npos); // the list names them
+}
+
+TEST(ToolCommandLine, BuildHierarchyExitsWithThreeWhenNodesAreMissing) {
+    const ProcessResult hero = RunTool({"build-hierarchy", "Hero"});
+    EXPECT_EQ(hero.ExitCode, 0) << hero.Err;
+    EXPECT_NE(hero.Out.find("nothing missing\n"), std::string::npos) << hero.Out;
+    // A freshly built section scene's root is not named like the benchmark's "*Root*".
+    const ProcessResult section = RunTool({"build-hierarchy", "SectionScene"});
+    EXPECT_EQ(section.ExitCode, 3) << section.Err;
+    EXPECT_NE(section.Out.find("missing *Root* (0)\n"), std::string::npos) << section.Out;
+    const ProcessResult goo = RunTool({"build-hierarchy", "GooPile", "--goo-count", "2"});
+    EXPECT_EQ(goo.ExitCode, 0) << goo.Err;
+    EXPECT_NE(goo.Out.find("\"Random Goo Blob 1\""), std::string::npos);
+    EXPECT_EQ(goo.Out.find("\"Random Goo Blob 2\""), std::string::npos);
+}
+
+TEST(ToolOut, DashIsStandardOutputAndASymlinkIsWrittenThrough) {
+    TempFolder dir;
+    const ProcessResult toStdout = RunTool({"analyze-hierarchy", "Hero", "--style", "MindmapText", "--out", "-"}, dir.Path());
+    EXPECT_EQ(toStdout.ExitCode, 0) << toStdout.Err;
+    EXPECT_EQ(toStdout.Out.rfind("[GameObject] \"Freshly Built Hero #0\"\n", 0), 0u) << toStdout.Out;
+    EXPECT_TRUE(fs::is_empty(dir.Path())); // no file named "-"
+
+    WriteFile(dir / "real" / "outline.txt", "old");
+    fs::create_directory_symlink("real", dir / "linked");
+    fs::create_symlink("linked/outline.txt", dir / "outline.txt");
+    const ProcessResult viaLink =
+        RunTool({"analyze-hierarchy", "Hero", "--style", "MindmapText", "--out", (dir / "outline.txt").string()});
+    EXPECT_EQ(viaLink.ExitCode, 0) << viaLink.Err;
+    EXPECT_TRUE(fs::is_symlink(dir / "outline.txt"));
+    EXPECT_EQ(fs::read_symlink(dir / "outline.txt"), "linked/outline.txt");
+    EXPECT_EQ(ReadFile(dir / "real" / "outline.txt"), toStdout.Out);
+}
+
+TEST(ToolOut, AFolderFifoOrDeviceAtThePathIsRefusedAndLeftAlone) {
+    TempFolder dir;
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    // Only root may make a device node; anyone may point a link at one.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::mknod((dir / "device").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    } else {
+        fs::create_symlink("/dev/null", dir / "device");
+    }
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case c : {Case{"folder", "it is a folder"}, Case{"fifo", "it is a FIFO"}, Case{"device", "it is a device"}}) {
+        const ProcessResult r = RunTool({"analyze-hierarchy", "Hero", "--style", "MindmapText", "--out", (dir / c.name).string()});
+        EXPECT_EQ(r.ExitCode, 1) << c.name;
+        EXPECT_NE(r.Err.find(c.message), std::string::npos) << r.Err;
+        EXPECT_NE(r.Err.find("left alone"), std::string::npos) << r.Err;
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(fs::is_character_file(dir / "device"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 3); // no temporary left
+}
+
+TEST(ToolOut, AFolderThatCannotBeMadeIsNamedWithItsCause) {
+    TempFolder dir;
+    WriteFile(dir / "plain", "x");
+    const ProcessResult r =
+        RunTool({"analyze-hierarchy", "Hero", "--style", "MindmapText", "--out", (dir / "plain" / "sub" / "o.txt").string()});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_NE(r.Err.find("cannot create the folder " + (dir / "plain").string() + ": a file of that name is in the way"),
+              std::string::npos)
+        << r.Err;
+}
+
+// The size limit makes the write fail part-way (as a full disk would), for root too.
+TEST(ToolOut, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
+    TempFolder dir;
+    WriteFile(dir / "Builder.h", "old contents");
+    const ProcessResult r = Shell("cd " + dir.Path().string() + " && trap '' XFSZ && ulimit -f 1 && " + ToolPath().string() +
+                                  " analyze-hierarchy SectionScene --style BuilderValidatorCode --out Builder.h");
+    EXPECT_NE(r.Out.find("File too large"), std::string::npos) << r.Out;
+    EXPECT_EQ(ReadFile(dir / "Builder.h"), "old contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1); // no temporary left
+}
+
+} // namespace
