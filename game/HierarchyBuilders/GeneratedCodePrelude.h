@@ -290,13 +290,8 @@
 #include "note_engine/NoteValues/LogicNoteValue.h"
 #include "note_engine/NoteValues/NoteValueBase.h"
 #include "note_engine/PianoRoll/PianoRoller.h"
-#include "content/Album.h"
-#include "content/Content.h"
 #include "content/ContentKit.h"
-#include "content/Route.h"
-#include "content/Scenes.h"
 #include "content/sections/SectionKit.h"
-#include "content/sections/SectionScenes.h"
 
 #include <memory>
 

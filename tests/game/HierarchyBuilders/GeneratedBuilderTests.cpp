@@ -28,6 +28,7 @@ TEST(GeneratedSource, PreludeCoversEveryHeaderAndNamespace) {
         engine::Files::ReadAllText((root / "game/HierarchyBuilders/GeneratedCodePrelude.h").string()).value_or("");
     ASSERT_FALSE(prelude.empty());
     const std::regex namespaceLine(R"(^namespace ([A-Za-z0-9_:]+) \{)");
+    const std::regex componentClass(R"(class \w+( final)? : public (engine::)?(Behaviour|Component)\b)");
     for (const char* folder : {"game", "library", "note_engine", "content"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const std::string relative = fs::relative(entry.path(), root).generic_string();
@@ -40,8 +41,12 @@ TEST(GeneratedSource, PreludeCoversEveryHeaderAndNamespace) {
                 relative.starts_with("library/PlatformAssemblies/Android/")) {
                 continue;
             }
+            const std::string source = engine::Files::ReadAllText(entry.path().string()).value_or("");
+            // Of the demo content, only the headers that declare components (the round trip of
+            // kestrane-tools checks every component the shipped scenes hold).
+            if (relative.starts_with("content/") && !std::regex_search(source, componentClass)) continue;
             EXPECT_NE(prelude.find("#include \"" + relative + "\""), std::string::npos) << relative << ": add its #include to GeneratedCodePrelude.h";
-            std::istringstream text(engine::Files::ReadAllText(entry.path().string()).value_or(""));
+            std::istringstream text(source);
             for (std::string line; std::getline(text, line);) {
                 std::smatch m;
                 if (!std::regex_search(line, m, namespaceLine)) continue;
