@@ -1,5 +1,5 @@
 // HathorGoddess: the goddess in human form raises her sun disk and throws chasing suns at the
-// crawling hero, with sweeping attacks between the throws. A sun led through the ankh turns on
+// crawling hero, with sweeping attacks between the throws. A sun led through an ankh turns on
 // her. The exit completes the game.
 #include "content/sections/SectionKit.h"
 #include "engine/render/SpriteRenderer.h"
@@ -88,12 +88,19 @@ void BuildHathorGoddess() {
     human.AttackDelay = 4.0f;
     human.SpeedupMultiplier = 1.05f;
 
-    // The ankh: a sun that passes through it turns on the goddess.
-    auto& ankh = ZoneBox<Mechanics::Zones::ReTargetZone>(r, "Ankh", {-4.0f, 3.0f, 0.0f}, {1.5f, 2.5f, 2.0f},
-                                                         {0.3f, 0.9f, 1.0f, 0.6f});
-    ankh.ActorsToAffect = Actors::ActorTypes::Enemy;
-    ankh.TargetToAssign = &goddess.GetTransform();
-    ankh.ColorAfterRetarget = {0.3f, 0.9f, 1.0f, 1.0f};
+    // The ankhs: a sun that passes through one turns on the goddess, and that ankh is spent. A
+    // column of them just past her hand, one for each of her lives: a sun thrown towards the
+    // hero is level with him by then, so the hero picks the ankh by where he stands, and the
+    // turned sun reaches her before the next one is thrown (each throw is faster than the last).
+    const int lives = static_cast<int>(human.StartingHealth);
+    for (int i = 0; i < lives; ++i) {
+        const float y = 5.5f - static_cast<float>(i);
+        auto& ankh = ZoneBox<Mechanics::Zones::ReTargetZone>(r, "Ankh" + std::to_string(i), {4.5f, y, 0.0f}, {1.0f, 0.9f, 2.0f},
+                                                             {0.3f, 0.9f, 1.0f, 0.6f});
+        ankh.ActorsToAffect = Actors::ActorTypes::Enemy;
+        ankh.TargetToAssign = &goddess.GetTransform();
+        ankh.ColorAfterRetarget = {0.3f, 0.9f, 1.0f, 1.0f};
+    }
 
     Exit(r, {-11.5f, 5.5f, 0.0f}, {2.0f, 2.0f, 2.0f}, Kestrane::Sections::ExitDestinations::EntireLevelComplete);
 }

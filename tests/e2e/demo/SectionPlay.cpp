@@ -12,19 +12,20 @@
 #include "game/Mechanics/Manners/MannersPanel.h"
 #include "game/Mechanics/Manners/MannersRoot.h"
 #include "engine/physics/Collider.h"
+#include "game/Actors/Bosses/HathorCow.h"
+#include "game/Actors/Bosses/HathorHuman.h"
 #include "game/Actors/Enemies/DancingGod.h"
 #include "game/Actors/Heroes/JumpingHero.h"
 #include "game/InstanceSpawners/MazeGenerator.h"
 #include "game/Mechanics/Zones/ExitZone.h"
 #include "game/Mechanics/Zones/LightZone.h"
+#include "game/Mechanics/Zones/ReTargetZone.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/Sections/Section.h"
 #include "game/Sections/SectionExitStore.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -89,7 +90,6 @@ void DemoRun::UntilExited(const std::function<void()>& eachFrame, float seconds)
     for (int f = 0; f < frames && CountEvent("Exited") == exits; ++f) {
         if (eachFrame) eachFrame();
         const Vector3 before = HeroLocal();
-        if (std::getenv("E2E_TRACE")) std::printf("%d %.2f %.2f h=%.1f v=%.1f\n", f, before.x, before.y, engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
         h.Step();
         ASSERT_EQ(CountEvent("Died"), deaths) << "the hero died at (" << before.x << ", " << before.y << ")";
     }
@@ -320,6 +320,48 @@ void DemoRun::PlaySection(SceneIndexes scene) {
         ASSERT_NE(jumper, nullptr);
         RightwardHops hops(dancers);
         ASSERT_NO_FATAL_FAILURE(UntilExited([&] { Steer(hops.Horizontal(*jumper, HeroLocal()), 1.0f); }, 60.0f));
+        break;
+    }
+    case SceneIndexes::HathorMadCow: {
+        // Run ahead of the charging cow down the hall, past the boulders that hurt her, and wait
+        // near the end until she has run into enough of them; then on to the exit.
+        ASSERT_EQ(ZonesInHeroSection<Kestrane::Bosses::HathorCow>().size(), 1u);
+        const auto cowBeaten = [] { return ZonesInHeroSection<Kestrane::Bosses::HathorCow>().empty(); };
+        const int deaths = CountEvent("Died");
+        for (int f = 0; f < static_cast<int>(90.0f / h.FrameDelta()) && !cowBeaten(); ++f) {
+            Steer((62.0f - HeroLocal().x) * 4.0f, 0.0f);
+            h.Step();
+            ASSERT_EQ(CountEvent("Died"), deaths) << "caught at (" << HeroLocal().x << ", " << HeroLocal().y << ")";
+        }
+        ASSERT_TRUE(cowBeaten()) << "the cow is still charging";
+        ASSERT_NO_FATAL_FAILURE(UntilExited([&] { Steer(1.0f, 0.0f); }, 10.0f));
+        break;
+    }
+    case SceneIndexes::HathorGoddess: {
+        // Stand level with an ankh: the sun thrown at the hero passes through it on its way and
+        // turns on her; then the next ankh. Once she has fallen, the exit completes the game.
+        ASSERT_EQ(ZonesInHeroSection<Kestrane::Bosses::HathorHuman>().size(), 1u);
+        const auto goddessBeaten = [] { return ZonesInHeroSection<Kestrane::Bosses::HathorHuman>().empty(); };
+        auto ankhs = ZonesInHeroSection<Kestrane::Mechanics::Zones::ReTargetZone>();
+        ASSERT_FALSE(ankhs.empty());
+        std::vector<engine::Handle<engine::GameObject>> unspent;
+        for (auto* ankh : ankhs) unspent.emplace_back(&ankh->GetGameObject());
+        const int deaths = CountEvent("Died");
+        for (int f = 0; f < static_cast<int>(120.0f / h.FrameDelta()) && !goddessBeaten(); ++f) {
+            // Level with the first ankh not yet spent, far off to the left.
+            Vector3 stand{-8.0f, 0.0f, 0.0f};
+            for (const auto& ankh : unspent) {
+                if (ankh.Get() != nullptr && ankh->ActiveSelf()) {
+                    stand.y = SectionRoot().InverseTransformPoint(ankh->GetTransform().GetPosition()).y;
+                    break;
+                }
+            }
+            Aim(stand);
+            h.Step();
+            ASSERT_EQ(CountEvent("Died"), deaths) << "struck at (" << HeroLocal().x << ", " << HeroLocal().y << ")";
+        }
+        ASSERT_TRUE(goddessBeaten()) << "the goddess still stands";
+        ASSERT_NO_FATAL_FAILURE(UntilExited([&] { Aim({-11.5f, 5.5f, 0.0f}); }, 10.0f));
         break;
     }
     default: FAIL() << "no play for " << engine::EnumName(scene);

@@ -22,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(Route, SectionPlay,
                          ::testing::Values(SceneIndexes::LightTheWay, SceneIndexes::IntroTranslation, SceneIndexes::ScarabChase,
                                            SceneIndexes::VerticalAscending, SceneIndexes::VerticalFalling,
                                            SceneIndexes::HorizontalFlight, SceneIndexes::StaircaseServants,
-                                           SceneIndexes::ZodiacWheel),
+                                           SceneIndexes::ZodiacWheel, SceneIndexes::HathorMadCow,
+                                           SceneIndexes::HathorGoddess),
                          [](const auto& info) { return engine::EnumName(info.param); });
 
 } // namespace
