@@ -10,7 +10,6 @@
 #include "game/Actors/IActorController.h"
 #include "game/Interactions/TitleScreenStartGame.h"
 #include "game/Mechanics/HeroLifePoints.h"
-#include "game/Mechanics/Zones/LightZone.h"
 #include "game/Physics2D3D/SceneRoot.h"
 #include "game/Sections/Section.h"
 #include "game/Sections/SectionActivator.h"
@@ -83,22 +82,11 @@ TEST_F(DemoRun, FromTheTitleThroughEverySectionToTheCreditsAndBack) {
         EXPECT_EQ(root->Projection, ROUTE[i].Plane);
         // Each arrival is a camera cut: the transition timeline starts again.
         EXPECT_GE(CountEvent("TransitionBegan"), static_cast<int>(i) + 1);
-        h.Step(3);
+        // Played through by its own mechanic, with the scripted keys and pointer only.
         const int exitsBefore = CountEvent("Exited");
-        if (scene == SceneIndexes::IntroTranslation) {
-            // The advance cheat instead of the exit zone: held until its next check.
-            h.Input().SetKey(engine::KeyCode::F8, true);
-            ASSERT_TRUE(h.StepUntil([&] { return CountEvent("Exited") > exitsBefore; }, 90));
-            h.Input().SetKey(engine::KeyCode::F8, false);
-        } else {
-            if (scene == SceneIndexes::LightTheWay) {
-                LightEveryLamp();
-                EXPECT_TRUE(Kestrane::Mechanics::Zones::LightZone::AllAreLit());
-            }
-            MoveHeroIntoExit();
-            ASSERT_TRUE(h.StepUntil([&] { return CountEvent("Exited") > exitsBefore; }, 30));
-        }
+        ASSERT_NO_FATAL_FAILURE(PlaySection(scene));
         EXPECT_EQ(CountEvent("Exited"), exitsBefore + 1);
+        EXPECT_EQ(CountEvent("Died"), 0);
     }
 
     // The last exit completes the game: credits, the ending mood, and no section in play.

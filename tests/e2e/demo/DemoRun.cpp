@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "game/Actors/Heroes/HeroFinder.h"
 #include "game/Mechanics/Zones/ExitZone.h"
-#include "game/Mechanics/Zones/LightZone.h"
 #include "game/Sections/Section.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "library/Runtime/Telemetry/ActivitySender.h"
@@ -152,14 +151,6 @@ void DemoRun::MoveHeroIntoExit() {
     auto exits = ZonesInHeroSection<Kestrane::Mechanics::Zones::ExitZone>();
     ASSERT_EQ(exits.size(), 1u) << "one exit zone per section";
     Kestrane::Actors::Heroes::HeroFinder::HeroTransform()->SetPosition(exits.front()->GetTransform().GetPosition());
-}
-
-void DemoRun::LightEveryLamp() {
-    for (auto* lamp : ZonesInHeroSection<Kestrane::Mechanics::Zones::LightZone>()) {
-        engine::Handle<Kestrane::Mechanics::Zones::LightZone> handle(lamp);
-        Kestrane::Actors::Heroes::HeroFinder::HeroTransform()->SetPosition(lamp->GetTransform().GetPosition());
-        ASSERT_TRUE(h.StepUntil([handle] { return handle.Get() == nullptr || !handle->isCurrentlyDark; }, 30));
-    }
 }
 
 void DemoRun::DrainTelemetry() {

@@ -66,8 +66,6 @@ protected:
     void WaitUntilInPlay(Kestrane::Sections::SceneIndexes scene, int maxFrames = 600);
     // Puts the hero into the exit zone of the section it is in.
     void MoveHeroIntoExit();
-    // Puts the hero into each light zone of its section in turn until the zone is lit.
-    void LightEveryLamp();
     // Steps until the send loop has delivered everything queued.
     void DrainTelemetry();
 

@@ -14,6 +14,8 @@
 #include "engine/physics/Collider.h"
 #include "game/Actors/Bosses/HathorCow.h"
 #include "game/Actors/Bosses/HathorHuman.h"
+#include "game/Actors/Bosses/Scarabaeus.h"
+#include "game/Actors/Enemies/Scarab.h"
 #include "game/Actors/Enemies/DancingGod.h"
 #include "game/Actors/Heroes/JumpingHero.h"
 #include "game/InstanceSpawners/MazeGenerator.h"
@@ -362,6 +364,35 @@ void DemoRun::PlaySection(SceneIndexes scene) {
         }
         ASSERT_TRUE(goddessBeaten()) << "the goddess still stands";
         ASSERT_NO_FATAL_FAILURE(UntilExited([&] { Aim({-11.5f, 5.5f, 0.0f}); }, 10.0f));
+        break;
+    }
+    case SceneIndexes::ScarabMiniboss: {
+        // Keep away from the great scarab and its beetles, round and round the arena, until it
+        // has shrunk too small to live; then to the exit.
+        ASSERT_EQ(ZonesInHeroSection<Kestrane::Bosses::Scarabaeus>().size(), 1u);
+        const auto bossBeaten = [] { return ZonesInHeroSection<Kestrane::Bosses::Scarabaeus>().empty(); };
+        const int deaths = CountEvent("Died");
+        for (int f = 0; f < static_cast<int>(120.0f / h.FrameDelta()) && !bossBeaten(); ++f) {
+            const Vector3 p = HeroLocal();
+            Vector3 away{};
+            for (auto* beetle : ZonesInHeroSection<Kestrane::Enemies::Scarab>()) {
+                const Vector3 d = p - SectionRoot().InverseTransformPoint(beetle->GetTransform().GetPosition());
+                const float dist = std::max(std::sqrt(d.x * d.x + d.y * d.y), 0.3f);
+                const float reach = beetle->GetTransform().GetLocalScale().x;
+                away = away + Vector3{d.x, d.y, 0.0f} * (reach / (dist * dist * dist));
+            }
+            // The walls push back, and a drift round the middle keeps the hero from a corner.
+            const auto wall = [](float toNear, float toFar) { return 1.0f / (toNear * toNear) - 1.0f / (toFar * toFar); };
+            away.x += 2.0f * wall(p.x + 12.0f, 12.0f - p.x);
+            away.y += 2.0f * wall(p.y + 7.0f, 7.0f - p.y);
+            const Vector3 round{-p.y, p.x * 0.6f, 0.0f};
+            const Vector3 want = away * 6.0f + round * 0.02f;
+            Steer(want.x * 4.0f, want.y * 4.0f);
+            h.Step();
+            ASSERT_EQ(CountEvent("Died"), deaths) << "caught at (" << p.x << ", " << p.y << ") after " << f * h.FrameDelta() << " s";
+        }
+        ASSERT_TRUE(bossBeaten()) << "the great scarab still lives";
+        ASSERT_NO_FATAL_FAILURE(UntilExited([&] { Aim({10.5f, -5.5f, 0.0f}); }, 20.0f));
         break;
     }
     default: FAIL() << "no play for " << engine::EnumName(scene);

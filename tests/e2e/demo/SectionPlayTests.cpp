@@ -20,6 +20,7 @@ TEST_P(SectionPlay, IsCompletedByItsOwnMechanicWithoutADeath) {
 
 INSTANTIATE_TEST_SUITE_P(Route, SectionPlay,
                          ::testing::Values(SceneIndexes::LightTheWay, SceneIndexes::IntroTranslation, SceneIndexes::ScarabChase,
+                                           SceneIndexes::ScarabMiniboss,
                                            SceneIndexes::VerticalAscending, SceneIndexes::VerticalFalling,
                                            SceneIndexes::HorizontalFlight, SceneIndexes::StaircaseServants,
                                            SceneIndexes::ZodiacWheel, SceneIndexes::HathorMadCow,
