@@ -55,7 +55,10 @@ int main(int argc, char** argv) {
 
     engine::World world;
     engine::World::SetCurrent(&world);
-    if (window) world.GetInput().SetDevice(window->GetInputDevice());
+    if (window) {
+        world.GetInput().SetDevice(window->GetInputDevice());
+        window->Attach(world);  // the frame's render step draws into it
+    }
 
     Kestrane::Content::RegisterContent();
     engine::StartupHooks::RunAll();
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
             previous = now;
         }
         world.Frame(delta);
-        if (window) window->RenderAndPresent(world);
+        if (window) window->Present();
         if (limited && world.GetTime().UnscaledTime >= seconds) break;
         if (paced && !window) {
             next += std::chrono::microseconds(16667);

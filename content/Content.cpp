@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "content/sections/SectionScenes.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/scene/Scene.h"
 #include "game/Sections/SceneIndexes.h"
 #include "library/PlatformAssemblies/_PlatformContracts/PlatformHooks.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     engine::SceneManager::RegisterScene(static_cast<int>(SceneIndexes::Torvane), engine::EnumName(SceneIndexes::Torvane),
                                         BuildTorvane);
     RegisterSectionScenes();
+    engine::ShaderLibrary::AddDirectory(KESTRANE_CONTENT_SHADER_DIR);
 }
 
 std::string ContentAssetFile(std::string_view assetPath) {

@@ -41,7 +41,7 @@ std::shared_ptr<engine::Mesh> UnitCube() {
 }
 
 std::shared_ptr<engine::Material> FlatColour(const engine::Color& c) {
-    auto m = std::make_shared<engine::Material>("Content/Flat");
+    auto m = std::make_shared<engine::Material>("Lit");
     m->SetColor(engine::Material::MAIN_COLOR, c);
     m->SetColor("_BaseColor", c);
     return m;

@@ -42,7 +42,7 @@ std::shared_ptr<engine::Mesh> CubeMesh() {
 }
 
 std::shared_ptr<engine::Material> Colour(const engine::Color& c) {
-    auto m = std::make_shared<engine::Material>("Section/Flat");
+    auto m = std::make_shared<engine::Material>("Lit");
     m->SetColor(engine::Material::MAIN_COLOR, c);
     return m;
 }

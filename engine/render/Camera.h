@@ -23,6 +23,7 @@ public:
     // The pipeline's default renderer.
     static constexpr int DEFAULT_RENDERER = -1;
 
+    void OnCreated() override;  // joins its world's render scene
     float FieldOfView = 60.0f;      // vertical, degrees
     bool Orthographic = false;
     float OrthographicSize = 5.0f;  // half the view height, world units

@@ -12,6 +12,7 @@ namespace engine {
 
 class DecalProjector final : public Component {
 public:
+    void OnCreated() override;  // joins its world's render scene
     Vector3 Pivot{0.0f, 0.0f, 0.5f};  // box centre, local units
     Vector3 Size{1.0f, 1.0f, 1.0f};   // box width, height, projection depth, local units
     float FadeFactor = 1.0f;          // 0..1 opacity

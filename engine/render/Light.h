@@ -12,6 +12,7 @@ enum class LightType : uint8_t { Spot = 0, Directional = 1, Point = 2, Area = 3 
 
 class Light final : public Component {
 public:
+    void OnCreated() override;  // joins its world's render scene
     LightType Type = LightType::Point;
     float Range = 10.0f;       // world units (point and spot lights)
     float Intensity = 1.0f;

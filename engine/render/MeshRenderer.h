@@ -5,6 +5,9 @@
 
 namespace engine {
 
-class MeshRenderer final : public Renderer {};
+class MeshRenderer final : public Renderer {
+public:
+    [[nodiscard]] RendererKind Kind() const noexcept override { return RendererKind::Mesh; }
+};
 
 } // namespace engine

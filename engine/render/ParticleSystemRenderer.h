@@ -5,6 +5,9 @@
 
 namespace engine {
 
-class ParticleSystemRenderer final : public Renderer {};
+class ParticleSystemRenderer final : public Renderer {
+public:
+    [[nodiscard]] RendererKind Kind() const noexcept override { return RendererKind::Particles; }
+};
 
 } // namespace engine

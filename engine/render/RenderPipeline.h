@@ -1,18 +1,23 @@
 #pragma once
-// The render loop's hooks. Every frame's render phase goes through the switched-on cameras in
-// increasing Depth (creation order among equals) and, after each camera, calls every
-// end-of-camera callback with the render context and that camera. Without a window nothing is
-// drawn, but the callbacks still run, so code that reacts to a camera finishing is testable.
+// The render step of every frame (after OnLateFrame, before deferred destruction): builds the
+// world's render list, then walks its cameras once, in drawing order; for each camera the
+// window (when one is attached to this world) draws it, then every end-of-camera callback runs
+// with the render context and that camera. The screen labels follow last. Without a window
+// nothing is drawn, but the list is built and the callbacks run, so what is drawn and what
+// reacts to a camera finishing are testable.
 //   uint64_t id = engine::RenderPipeline::AddEndCameraRendering(
 //       [this](engine::RenderContext&, engine::Camera& cam) { ... });
 //   engine::RenderPipeline::RemoveEndCameraRendering(id);   // e.g. in OnSwitchedOff
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
 class Camera;
+class RenderBackend;
+class RenderList;
+class RenderScene;
+class World;
 
 // What a callback may issue commands into (blits); plain for now.
 struct RenderContext {
@@ -24,18 +29,23 @@ public:
     using EndCameraCallback = std::function<void(RenderContext&, Camera&)>;
 
     // Callbacks run in the order added; one added or removed during a call takes effect from the
-    // next camera. Returns an id (never 0). Registering also makes sure the current world runs
-    // the render loop.
+    // next camera. Returns an id (never 0).
     static uint64_t AddEndCameraRendering(EndCameraCallback callback);
     // Removing an unknown or already removed id does nothing.
     static void RemoveEndCameraRendering(uint64_t id) noexcept;
     [[nodiscard]] static size_t EndCameraCallbackCount() noexcept;
 
-    // One pass of the render loop over the current world's cameras (the world's render phase
-    // calls it every frame once the loop is installed).
+    // The backend that draws `world`'s frames (null detaches; one world at a time).
+    static void SetBackend(World* world, RenderBackend* backend) noexcept;
+    [[nodiscard]] static RenderBackend* BackendOf(const World& world) noexcept;
+
+    // One render step for the current world (the world runs it every frame).
     static void RenderCameras();
-    // Calls the end-of-camera callbacks for one camera (a window backend calls this after it
-    // drew the camera).
+    // One render step: `backend` overrides the attached one (null: the attached one).
+    static void RenderFrame(RenderScene& scene, RenderBackend* backend = nullptr);
+    // The list the current world's last render step built.
+    [[nodiscard]] static const RenderList& LastList();
+    // Calls the end-of-camera callbacks for one camera.
     static void InvokeEndCameraRendering(RenderContext& context, Camera& camera);
 };
 

@@ -14,9 +14,16 @@
 
 namespace engine {
 
+// Which geometry a renderer draws (the render list reads it without a cast).
+enum class RendererKind : uint8_t { Mesh = 0, Sprite = 1, Tilemap = 2, Particles = 3 };
+
 class Renderer : public Component {
 public:
     int SortingOrder = 0;  // higher draws later (on top)
+
+    [[nodiscard]] virtual RendererKind Kind() const noexcept = 0;
+    // Joins its world's render scene.
+    void OnCreated() override;
 
     Renderer() = default;
     Renderer(const Renderer& other);

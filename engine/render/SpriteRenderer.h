@@ -14,6 +14,8 @@ public:
     bool FlipX = false;  // mirror left-right
     bool FlipY = false;  // mirror top-bottom
 
+    [[nodiscard]] RendererKind Kind() const noexcept override { return RendererKind::Sprite; }
+
     [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite() const noexcept { return m_sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) noexcept { m_sprite = std::move(sprite); }
     [[nodiscard]] const Color& GetColor() const noexcept { return m_color; }

@@ -9,6 +9,7 @@ namespace engine {
 
 class TextLabel final : public Component {
 public:
+    void OnCreated() override;  // joins its world's render scene
     std::string Text;
     float FontSize = 36.0f;  // points
     Color TextColor = Color::White();

@@ -9,6 +9,7 @@ namespace engine {
 
 class TextMesh final : public Component {
 public:
+    void OnCreated() override;  // joins its world's render scene
     std::string Text;
     float CharacterSize = 1.0f;  // world units per font unit
     int FontSize = 0;            // 0 = the font's own size

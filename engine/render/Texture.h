@@ -4,6 +4,7 @@
 //   auto tex = std::make_shared<engine::Texture2D>(64, 64);
 //   tex->SetPixel(0, 0, engine::Color::Red());  tex->GetPixel(0, 0);
 #include "engine/math/Color.h"
+#include "engine/render/AssetId.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,14 @@ public:
     std::string name;
 
     virtual ~Texture() = default;
+
+    // Names this texture for GPU copies; Revision() changes whenever its pixels should be
+    // uploaded again (a Texture2D counts Apply calls; other textures their pixel writes).
+    [[nodiscard]] uint64_t Id() const noexcept { return m_id.Value(); }
+    [[nodiscard]] virtual uint64_t Revision() const noexcept { return m_pixelWrites; }
+    // How a sampler reads between pixels.
+    enum class Filter : uint8_t { Point = 0, Bilinear = 1 };
+    Filter filterMode = Filter::Bilinear;
 
     [[nodiscard]] int Width() const noexcept { return m_width; }
     [[nodiscard]] int Height() const noexcept { return m_height; }
@@ -41,6 +50,8 @@ protected:
 private:
     [[nodiscard]] size_t IndexOf(int x, int y) const;
 
+    AssetId m_id;
+    uint64_t m_pixelWrites = 0;
     int m_width = 0;
     int m_height = 0;
     std::vector<Color32> m_pixels;

@@ -20,9 +20,11 @@ public:
 
     // New size, every pixel cleared. Throws ArgumentException on a negative size.
     void Reinitialize(int width, int height) { ResizeStorage(width, height); }
-    // Uploads the pixels (nothing to do without a window; counted so tests can see it ran).
+    // Marks the pixels for upload: the window sends them to the GPU at its next draw with this
+    // texture (a texture never applied is sent once, as it is at its first draw).
     void Apply() noexcept { ++m_applyCount; }
     [[nodiscard]] int ApplyCount() const noexcept { return m_applyCount; }
+    [[nodiscard]] uint64_t Revision() const noexcept override { return static_cast<uint64_t>(m_applyCount); }
 
     // Decodes a PNG (any colour type; greyscale and palettes become RGBA) and takes its size.
     // Throws ArgumentException on bytes that are not a readable PNG; the texture is unchanged then.

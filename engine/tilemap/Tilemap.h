@@ -42,6 +42,12 @@ public:
     // Ignored for an empty cell (the matrix belongs to the painted tile).
     void SetTransformMatrix(const Vector3Int& cell, const Matrix4x4& matrix);
 
+    // Visits every painted cell as (cell, tile, matrix), in no set order, without allocating.
+    template <class F>
+    void ForEachCell(F&& visit) const {
+        for (const auto& [cell, content] : m_cells) visit(cell, *content.Tile, content.Transform);
+    }
+
     // Every painted cell, ordered by z, then y, then x (a stable order for tools and colliders).
     [[nodiscard]] std::vector<Vector3Int> PaintedCells() const;
     // Bumped on every change of a cell's tile (not of its matrix); colliders use it to see edits.

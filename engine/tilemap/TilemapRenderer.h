@@ -7,6 +7,9 @@
 
 namespace engine {
 
-class TilemapRenderer final : public Renderer {};
+class TilemapRenderer final : public Renderer {
+public:
+    [[nodiscard]] RendererKind Kind() const noexcept override { return RendererKind::Tilemap; }
+};
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/window/GlText.h"
 
-#include <GL/gl.h>
+#include <epoxy/gl.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -26,10 +26,6 @@ const char* FindFont() {
     return nullptr;
 }
 
-uint32_t Pack(const Color& c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
-}
 } // namespace
 
 GlText::GlText() {
@@ -42,9 +38,10 @@ GlText::~GlText() {
     if (m_font) TTF_CloseFont(m_font);
 }
 
-const GlText::Entry* GlText::Find(const std::string& text, uint32_t color) {
+const GlText::Entry* GlText::Find(const std::string& text) {
+    if (!m_font || text.empty()) return nullptr;
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->text == text && it->color == color) {
+        if (it->text == text) {
             m_entries.splice(m_entries.begin(), m_entries, it);
             return &m_entries.front();
         }
@@ -63,7 +60,7 @@ const GlText::Entry* GlText::Find(const std::string& text, uint32_t color) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    m_entries.push_front({text, color, texture, rgba->w, rgba->h});
+    m_entries.push_front({text, texture, rgba->w, rgba->h});
     SDL_FreeSurface(rgba);
     while (m_entries.size() > kMaxEntries) {
         glDeleteTextures(1, &m_entries.back().texture);
@@ -72,24 +69,6 @@ const GlText::Entry* GlText::Find(const std::string& text, uint32_t color) {
     return &m_entries.front();
 }
 
-void GlText::Draw(const std::string& text, const Color& color, float lineHeight) {
-    if (!m_font || text.empty() || lineHeight <= 0.0f) return;
-    const Entry* entry = Find(text, Pack(color));
-    if (!entry) return;
-    const float scale = lineHeight / static_cast<float>(TTF_FontLineSkip(m_font));
-    const float w = static_cast<float>(entry->width) * scale * 0.5f;
-    const float h = static_cast<float>(entry->height) * scale * 0.5f;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, entry->texture);
-    glColor4f(color.r, color.g, color.b, color.a);
-    glBegin(GL_QUADS);
-    // Surface rows run from the top.
-    glTexCoord2f(0, 1); glVertex3f(-w, -h, 0);
-    glTexCoord2f(1, 1); glVertex3f(w, -h, 0);
-    glTexCoord2f(1, 0); glVertex3f(w, h, 0);
-    glTexCoord2f(0, 0); glVertex3f(-w, h, 0);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
-}
+int GlText::LineSkip() const noexcept { return m_font ? TTF_FontLineSkip(m_font) : kRasterSize; }
 
 } // namespace engine

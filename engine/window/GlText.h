@@ -1,8 +1,6 @@
 #pragma once
-// Text for the window: rasterises a text with a TrueType font (SDL_ttf) into an OpenGL texture,
-// cached by text and colour, and draws it as a quad.
-#include "engine/math/Color.h"
-
+// Text for the window: rasterises a text in white with a TrueType font (SDL_ttf) into an
+// OpenGL texture, cached by text (the shader tints it), so a steady screen rasterises nothing.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -13,26 +11,25 @@ namespace engine {
 
 class GlText {
 public:
+    struct Entry {
+        std::string text;
+        unsigned texture;
+        int width;   // pixels
+        int height;  // pixels
+    };
+
     GlText();
     ~GlText();
     GlText(const GlText&) = delete;
     GlText& operator=(const GlText&) = delete;
 
-    // Draws `text` centred on the origin of the current model-view matrix, `lineHeight` units per
-    // line; lines split at '\n'. Does nothing without a font.
-    void Draw(const std::string& text, const Color& color, float lineHeight);
+    // The texture of `text` (lines split at '\n'; rows from the top), or null without a font.
+    const Entry* Find(const std::string& text);
+    // Pixels from one line to the next in the cached textures.
+    [[nodiscard]] int LineSkip() const noexcept;
     [[nodiscard]] bool HasFont() const noexcept { return m_font != nullptr; }
 
 private:
-    struct Entry {
-        std::string text;
-        uint32_t color;
-        unsigned texture;
-        int width;
-        int height;
-    };
-    const Entry* Find(const std::string& text, uint32_t color);
-
     TTF_Font* m_font = nullptr;
     std::list<Entry> m_entries; // most recently used first
 };

@@ -31,10 +31,16 @@ public:
     bool PumpEvents();
     // The device to hand to the world's input system.
     [[nodiscard]] std::shared_ptr<InputDevice> GetInputDevice() const;
-    // Draws the world's cameras and renderers, then shows the frame.
-    void RenderAndPresent(World& world);
+    // From now on `world`'s render step draws into this window (one world at a time; the
+    // window detaches itself when it closes).
+    void Attach(World& world);
+    // One render step of `world` into this window now, whether attached or not (the
+    // end-of-camera callbacks run too).
     void Render(World& world);
+    // Shows the drawn frame.
     void Present();
+    // Shaders that did not compile (their objects draw in the error colour).
+    [[nodiscard]] std::vector<std::string> FailedShaders() const;
     // The drawn frame before Present: RGBA rows from the bottom.
     [[nodiscard]] std::vector<uint8_t> ReadPixels() const;
 
