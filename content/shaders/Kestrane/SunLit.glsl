@@ -1,0 +1,41 @@
+// Lit by the sun's direction as the game writes it ("_MainLightDirection", the way the light
+// travels), falling back on the scene's directional light until it is written.
+#ifdef VERTEX
+in vec3 a_Position;
+in vec3 a_Normal;
+in vec2 a_UV;
+in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+out vec3 v_Normal;
+out vec2 v_UV;
+out vec4 v_Color;
+out vec3 v_World;
+void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    v_Normal = mat3(transpose(inverse(u_Model))) * a_Normal;
+    v_UV = a_UV;
+    v_Color = a_Color;
+    gl_Position = u_ViewProj * world;
+}
+#endif
+#ifdef FRAGMENT
+in vec3 v_Normal;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec3 v_World;
+out vec4 o_Color;
+uniform vec4 _Color = vec4(1.0);
+uniform sampler2D _MainTex;
+uniform vec4 _MainLightDirection = vec4(0.0);
+uniform vec3 u_SunDirection;
+uniform vec3 u_SunColor;
+uniform vec3 u_Ambient;
+void main() {
+    vec4 albedo = texture(_MainTex, v_UV) * _Color * v_Color;
+    vec3 direction = dot(_MainLightDirection.xyz, _MainLightDirection.xyz) > 0.0 ? _MainLightDirection.xyz : u_SunDirection;
+    float diffuse = max(dot(normalize(v_Normal), -normalize(direction)), 0.0);
+    o_Color = vec4(albedo.rgb * (u_Ambient + u_SunColor * diffuse), albedo.a);
+}
+#endif
