@@ -78,8 +78,6 @@ protected:
 
     // The hero's position in its section root's own (authored) frame.
     [[nodiscard]] static engine::Vector3 HeroLocal();
-    // The section root's frame point `local` in the world.
-    [[nodiscard]] static engine::Vector3 SectionPoint(const engine::Vector3& local);
     // The scripted "Horizontal" and "Vertical" axes.
     void Steer(float horizontal, float vertical);
     // Sets the axes to steer the hero towards the local point.

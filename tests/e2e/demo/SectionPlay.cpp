@@ -6,23 +6,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
-#include "game/Actors/Heroes/HeroFinder.h"
-#include "game/Mechanics/Manners/DeitiesExtensions.h"
-#include "game/Mechanics/Manners/MannersPanel.h"
-#include "game/Mechanics/Manners/MannersRoot.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/tilemap/Tilemap.h"
 #include "game/Actors/Bosses/HathorCow.h"
 #include "game/Actors/Bosses/HathorHuman.h"
 #include "game/Actors/Bosses/Scarabaeus.h"
-#include "game/Actors/Enemies/Scarab.h"
 #include "game/Actors/Enemies/DancingGod.h"
+#include "game/Actors/Enemies/Scarab.h"
+#include "game/Actors/Heroes/HeroFinder.h"
 #include "game/Actors/Heroes/JumpingHero.h"
 #include "game/InstanceSpawners/MazeGenerator.h"
+#include "game/Mechanics/Manners/DeitiesExtensions.h"
+#include "game/Mechanics/Manners/MannersPanel.h"
+#include "game/Mechanics/Manners/MannersRoot.h"
 #include "game/Mechanics/Zones/ExitZone.h"
 #include "game/Mechanics/Zones/LightZone.h"
 #include "game/Mechanics/Zones/ReTargetZone.h"
-#include "engine/tilemap/Tilemap.h"
 #include "game/Sections/Section.h"
 #include "game/Sections/SectionExitStore.h"
 
@@ -47,8 +47,6 @@ engine::Transform& SectionRoot() {
 } // namespace
 
 Vector3 DemoRun::HeroLocal() { return SectionRoot().InverseTransformPoint(HeroFinder::HeroWorldPosition()); }
-
-Vector3 DemoRun::SectionPoint(const Vector3& local) { return SectionRoot().TransformPoint(local); }
 
 void DemoRun::Steer(float horizontal, float vertical) {
     h.Input().SetAxis("Horizontal", std::clamp(horizontal, -1.0f, 1.0f));
