@@ -21,6 +21,23 @@
 #include "game/Sections/Section.h"
 #include "game/Sections/SectionActivator.h"
 #include "library/Runtime/Cameras/CameraFuglyText.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Cameras/CameraShaker.h"
+#include "game/Cameras/FallbackCamera.h"
+#include "game/Cameras/HotKeyZoomer.h"
+#include "game/Cheats/NachosNinety.h"
+#include "game/HeroTransitions/HeroAnimatorController.h"
+#include "game/HeroTransitions/HeroArrivalGoo.h"
+#include "game/HeroTransitions/HeroDepartureGoo.h"
+#include "game/HeroTransitions/HeroTransitionSmoke.h"
+#include "library/Runtime/Animators/BouncePositioner.h"
+#include "library/Runtime/Animators/TriggerEngineAnimatorOnSimpleEvent.h"
+#include "library/Runtime/DideroVezUra/AnimatorBeatMultApplier.h"
 
 #include <algorithm>
 #include <vector>
@@ -103,6 +120,13 @@ void LifeDisplay(engine::Transform& camera) {
     auto& lives = display.AddComponent<Mechanics::HeroLifePoints>();
     lives.DisplayGeometry = &gems;
     lives.OnIndicators = std::move(indicators);
+    // The display's animator hears of lives lost and won.
+    auto& animator = display.AddComponent<engine::Animator>();
+    animator.AddParameter("LifeLost", engine::AnimatorParameterType::Trigger);
+    animator.AddParameter("LifeGained", engine::AnimatorParameterType::Trigger);
+    auto& triggers = display.AddComponent<Quintaro::Animators::TriggerEngineAnimatorOnSimpleEvent>();
+    using Quintaro::SimpleEvents::HeroEventTypes;
+    triggers.HeroTriggers = {{HeroEventTypes::Died, "LifeLost"}, {HeroEventTypes::GainedLifePoints, "LifeGained"}};
 }
 
 // Arrows at the view's edges that hint at the touch controls.
@@ -140,6 +164,66 @@ void TouchOverlay(engine::Transform& camera) {
     o.MotionDown = &arrow(top, "Motion Down", {-0.1f, 0.0f, 0.0f});
     o.MotionRight = &arrow(right, "Motion Right", {0.0f, 0.1f, 0.0f});
 }
+// The camera's own effects: a shake on deaths and shake requests, the zoom keys. The brain moves
+// the rig, so what these do to the camera inside it is not written over.
+void CameraEffects(engine::GameObject& camera) {
+    auto& shake = camera.AddComponent<Quintaro::Animators::BouncePositioner>();
+    shake.Amount = {0.18f, 0.12f, 0.0f};
+    shake.TimeFactor = 70.0f;
+    shake.SetEnabled(false); // the shaker switches it on for each shake
+    camera.AddComponent<Cameras::CameraShaker>();
+    camera.AddComponent<Cameras::HotKeyZoomer>();
+}
+
+// Where nothing else is live, this camera is (a section scene that brought no camera and a
+// switched-off main camera leave the player looking at it, not at nothing).
+void FallbackView(const Vector3& at) {
+    engine::GameObject& o = engine::CreateObject("Fallback Camera");
+    o.GetTransform().SetPosition(at);
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.ClearFlags = engine::CameraClearFlags::SolidColor;
+    camera.BackgroundColor = {0.05f, 0.04f, 0.07f, 1.0f};
+    camera.SetEnabled(false);
+    o.AddComponent<Cameras::FallbackCamera>();
+}
+
+// The marks of a section change: goo where the hero left and where it arrives, a ring that the
+// animator controller tints and triggers, and a smoke over the blend.
+void HeroTransitionEffects() {
+    engine::GameObject& effects = engine::CreateObject("Hero Transition Effects");
+    const auto goo = [&](const char* name) -> engine::GameObject& {
+        engine::GameObject& o = engine::CreateObject(name, &effects.GetTransform());
+        engine::GameObject& blobs = engine::CreateObject(std::string(name) + " Blobs", &o.GetTransform());
+        for (int i = 0; i < 3; ++i)
+            DrawnBox(&blobs.GetTransform(), "Blob " + std::to_string(i), {-0.4f + 0.4f * static_cast<float>(i), -0.3f, -0.2f},
+                     {0.3f, 0.15f, 0.3f}, {0.0f, 0.0f, 0.0f, 1.0f});
+        blobs.SetActive(false);
+        return o;
+    };
+    engine::GameObject& departure = goo("Departure Goo");
+    departure.AddComponent<HeroTransitions::HeroDepartureGoo>().GooRoot = &departure.GetTransform().GetChild(0).GetGameObject();
+    engine::GameObject& arrival = goo("Arrival Goo");
+    arrival.AddComponent<HeroTransitions::HeroArrivalGoo>().GooRoot = &arrival.GetTransform().GetChild(0).GetGameObject();
+
+    engine::GameObject& ring = engine::CreateObject("Arrival Ring", &arrival.GetTransform());
+    ring.AddComponent<engine::SpriteRenderer>();
+    auto& animator = ring.AddComponent<engine::Animator>();
+    for (const char* trigger : {"Arrive", "Settle", "Fall"}) animator.AddParameter(trigger, engine::AnimatorParameterType::Trigger);
+    ring.AddComponent<Quintaro::DideroVezUra::AnimatorBeatMultApplier>();
+    auto& controller = ring.AddComponent<HeroTransitions::HeroAnimatorController>();
+    using Quintaro::SimpleEvents::CameraEventTypes;
+    using Quintaro::SimpleEvents::HeroEventTypes;
+    controller.CameraTriggers = {{CameraEventTypes::TransitionBegan, "Arrive"}, {CameraEventTypes::TransitionComplete, "Settle"}};
+    controller.HeroTriggers = {{HeroEventTypes::Died, "Fall"}};
+
+    engine::GameObject& smoke = engine::CreateObject("Transition Smoke", &effects.GetTransform());
+    auto& particles = smoke.AddComponent<engine::ParticleSystem>();
+    particles.PlayOnCreate = false;
+    particles.Stop(); // the smoke plays only over a blend
+    particles.RateOverTime = 30.0f;
+    smoke.AddComponent<engine::ParticleSystemRenderer>().SetSharedMaterial(FlatColour({0.0f, 0.0f, 0.0f, 0.6f}));
+    smoke.AddComponent<HeroTransitions::HeroTransitionSmoke>();
+}
 } // namespace
 
 void BuildTorvane() {
@@ -155,9 +239,16 @@ void BuildTorvane() {
         }
         SpareCamera(*sections.front());
 
-        engine::GameObject& camera = MainCamera(sections.front()->GetTransform().GetPosition() + Vector3{0.0f, 0.0f, -CAMERA_DISTANCE});
-        camera.AddComponent<engine::CameraBrain>();
-        camera.AddComponent<Cameras::CameraAnnouncer>();
+        const Vector3 view = sections.front()->GetTransform().GetPosition() + Vector3{0.0f, 0.0f, -CAMERA_DISTANCE};
+        engine::GameObject& rig = engine::CreateObject("Camera Rig");
+        rig.GetTransform().SetPosition(view);
+        engine::GameObject& camera = MainCamera(view);
+        camera.GetTransform().SetParent(&rig.GetTransform(), true);
+        rig.AddComponent<engine::CameraBrain>();
+        rig.AddComponent<Cameras::CameraAnnouncer>();
+        CameraEffects(camera);
+        FallbackView(view);
+        HeroTransitionEffects();
         engine::GameObject& text = engine::CreateObject("Camera Text", &camera.GetTransform());
         text.GetTransform().SetLocalPosition({0.0f, 0.0f, 3.0f});
         text.AddComponent<engine::TextMesh>().CharacterSize = 0.05f;
@@ -167,7 +258,10 @@ void BuildTorvane() {
 
         engine::CreateObject("Section Activator").AddComponent<Sections::SectionActivator>().InitialSection = sections.front();
         engine::CreateObject("Quit Listener").AddComponent<Interactions::QuitListener>();
-        engine::CreateObject("Cheats").AddComponent<Cheats::PauseSkipOrRestartCheat>();
+        engine::GameObject& cheats = engine::CreateObject("Cheats");
+        cheats.AddComponent<Cheats::PauseSkipOrRestartCheat>();
+        // The music director comes from the title and outlives it.
+        cheats.AddComponent<Cheats::NachosNinety>().DJRoot = engine::World::Current().FindObject("Music Director");
     });
 }
 
