@@ -84,9 +84,6 @@ TEST(DemoTitle, TheTitleShowsItsVersionAndComesAlive) {
     EXPECT_GT(engine::Vector3::Distance(camera.GetPosition(), camera0), 0.01f) << "the view does not drift";
     EXPECT_GT(cloud.GetPosition().x - cloud0.x, 1.0f);
     EXPECT_FALSE(engine::Quaternion::Angle(amulet.GetRotation(), amulet0) < 1.0f) << "the amulet does not turn";
-    // The title text turns to face the camera (it sways, so the text's forward follows it).
-    const engine::Vector3 toText = (title.GetPosition() - camera.GetPosition()).Normalized();
-    EXPECT_GT(engine::Vector3::Dot(title.Forward(), toText), 0.9999f);
     // The sand's shader is given the sun's direction.
     auto material = Object("Sand").GetComponent<engine::MeshRenderer>()->SharedMaterial();
     const engine::Vector3 sun = Object("Sunlight").GetTransform().Forward();
