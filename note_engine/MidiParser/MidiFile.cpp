@@ -3,6 +3,9 @@
 #include "engine/core/Exceptions.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -240,6 +243,13 @@ MidiFile MidiFile::Parse(std::span<const uint8_t> bytes) {
                                 std::to_string(file.Tracks.size()));
         auto id = in.Take(4);
         const uint32_t length = in.Big(4);
+        if (in.Remaining() < length) {
+            // A file cut short inside a track: name the track, not the header.
+            throw engine::FormatException("Not a valid MIDI file (track " + std::to_string(file.Tracks.size()) +
+                                          " at byte " + std::to_string(in.Position()) + "): the file ends inside the track (" +
+                                          std::to_string(length) + " bytes declared, " + std::to_string(in.Remaining()) +
+                                          " left)");
+        }
         auto data = in.Take(length);
         // Chunks of other kinds are allowed by the format and carry nothing for us.
         if (std::string_view(reinterpret_cast<const char*>(id.data()), 4) != "MTrk") continue;
@@ -299,11 +309,26 @@ std::vector<MidiEvent> MidiFile::NoteEventsInTimeOrder() const {
 }
 
 MidiFile MidiFile::ReadFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw engine::InvalidOperationException("Could not read MIDI file: " + path + " (it is a folder)");
+    }
     std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (!stream) {
+        throw engine::InvalidOperationException("Could not read MIDI file: " + path + " (" + std::strerror(errno) + ")");
+    }
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        stream.setstate(std::ios::badbit); // the stream buffer reports a failed read by throwing
+    }
     if (stream.bad()) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
-    return Parse(bytes);
+    try {
+        return Parse(bytes);
+    } catch (const engine::FormatException& e) {
+        throw engine::FormatException(path + ": " + e.what());
+    }
 }
 
 } // namespace Tamberlo

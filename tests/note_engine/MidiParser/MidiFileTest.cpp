@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <algorithm>
 
 using namespace Tamberlo;
@@ -200,7 +203,7 @@ TEST(MidiFile, MalformedFilesFailWithAFormatError) {
     const Case cases[] = {
         {"not a MIDI file", Bytes{'R', 'I', 'F', 'F', 0, 0}, "no MThd header"},
         {"fewer tracks than the header names", missingTrack, "header names 2 tracks"},
-        {"chunk cut short", truncated, "data ends early"},
+        {"file cut inside the last track", truncated, "(track 0 at byte 22): the file ends inside the track (8 bytes declared, 5 left)"},
         {"zero division", zeroDivision, "zero ticks per quarter note"},
         {"data byte without a status", File(0, 480, {noStatus}), "data byte without a status"},
         {"five-byte delta", File(0, 480, {longVlq}), "longer than four bytes"},
@@ -221,14 +224,27 @@ TEST(MidiFile, MalformedFilesFailWithAFormatError) {
     }
 }
 
-TEST(MidiFile, UnreadableFileFailsWithItsPath) {
+TEST(MidiFile, ErrorsOfAFileNameIt) {
     engine::testing::Harness h;
-    const std::string path = engine::Application::PersistentDataPath() + "/none.mid";
-    try {
-        (void)MidiFile::ReadFile(path);
-        ADD_FAILURE() << "no error";
-    } catch (const engine::InvalidOperationException& e) {
-        EXPECT_EQ(std::string(e.what()), "Could not read MIDI file: " + path);
+    const std::string folder = engine::Application::PersistentDataPath();
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    std::filesystem::create_directories(folder + "/folder.mid");
+    std::ofstream(folder + "/text.mid") << "not MIDI at all";
+    const Case cases[] = {
+        {folder + "/none.mid", "Could not read MIDI file: " + folder + "/none.mid (No such file or directory)"},
+        {folder + "/folder.mid", "Could not read MIDI file: " + folder + "/folder.mid (it is a folder)"},
+        {folder + "/text.mid", folder + "/text.mid: Not a valid MIDI file (header at byte 0): no MThd header"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)MidiFile::ReadFile(c.path);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
     }
 }
 

@@ -47,6 +47,27 @@ TEST(ToolCommandLine, BadCommandLinesAreRefusedWithAPlainMessageAndWriteNothing)
     EXPECT_NE(RunTool({"bogus"}).Err.find("analyze-hierarchy"), std::string::npos); // the list names them
 }
 
+TEST(ToolCommandLine, MidiErrorsNameTheFile) {
+    TempFolder dir;
+    const fs::path source = dir / "Assets" / "__TamberloData" / "SourceMidi";
+    fs::create_directories(source / "folder.mid");
+    // A header naming one track, then a track chunk that declares 100 bytes and holds 4.
+    WriteFile(source / "cut.mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x64\0\x90\x40\x40", 26));
+    const std::string assets = (dir / "Assets").string() + "/";
+    const ProcessResult folder = RunTool({"--assets", assets, "midi-notes", "folder.mid"});
+    EXPECT_EQ(folder.ExitCode, 1);
+    EXPECT_NE(folder.Err.find("Could not read MIDI file: " + (source / "folder.mid").string() + " (it is a folder)"),
+              std::string::npos)
+        << folder.Err;
+    const ProcessResult cut = RunTool({"--assets", assets, "midi-curves", "cut.mid"});
+    EXPECT_EQ(cut.ExitCode, 1);
+    EXPECT_NE(cut.Err.find((source / "cut.mid").string() +
+                           ": Not a valid MIDI file (track 0 at byte 22): the file ends inside the track (100 bytes declared, 4 left)"),
+              std::string::npos)
+        << cut.Err;
+    EXPECT_FALSE(fs::exists(dir / "Assets" / "__TamberloData" / "Curves" / "cut.json"));
+}
+
 TEST(ToolCommandLine, BuildHierarchyExitsWithThreeWhenNodesAreMissing) {
     const ProcessResult hero = RunTool({"build-hierarchy", "Hero"});
     EXPECT_EQ(hero.ExitCode, 0) << hero.Err;
