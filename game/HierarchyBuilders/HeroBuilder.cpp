@@ -37,14 +37,15 @@ void HeroBuilder::BuildHierarchy() {
 
     root.AddComponent<Actors::Heroes::CrawlyHero>();
 
-    // Our light has no bounce intensity or shadow resolution; the rest is set as designed.
     engine::GameObject& lightObject = engine::CreateObject("Realtime Light");
     lightObject.GetTransform().SetParent(&root.GetTransform(), false);
     auto& light = lightObject.AddComponent<engine::Light>();
     light.Type = engine::LightType::Point;
+    light.BounceIntensity = 0.0f;
     light.Intensity = 4.0f;
     light.Range = 5.0f;
     light.LightColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    light.ShadowResolution = engine::LightShadowResolution::Low;
     auto& bounce = lightObject.AddComponent<Quintaro::Animators::BounceLightValues>();
     bounce.UseMetronome = true;
     bounce.TimeFactor = 4.0f;

@@ -7,9 +7,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/CompositeCollider2D.h"
+#include "engine/tilemap/Grid.h"
 #include "engine/tilemap/Rigidbody2D.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapCollider2D.h"
+#include "engine/tilemap/TilemapRenderer.h"
 #include "game/HierarchyBuilders/BuilderNodes.h"
 #include "game/InstanceSpawners/MazeGenerator.h"
 #include "game/Mechanics/Zones/ExitZone.h"
@@ -74,11 +76,11 @@ Physics2D3D::Convert2Dto3DCollider& SectionSceneBuilder::Create3DColliderStuff(e
 }
 
 void SectionSceneBuilder::CreateTilemapStuff(engine::GameObject& root, Physics2D3D::Convert2Dto3DCollider& converter) {
-    // Our tilemaps need no grid or renderer component: cells are laid out and drawn by the
-    // tilemap itself, so "Tilemap Grid" is a plain parent.
     engine::GameObject& grid = CreateChild("Tilemap Grid", root);
+    grid.AddComponent<engine::Grid>();
     engine::GameObject& maze = CreateChild("Generated Maze Tilemap", grid);
     maze.AddComponent<engine::Tilemap>();
+    maze.AddComponent<engine::TilemapRenderer>();
     auto& tilemapCollider = maze.AddComponent<engine::TilemapCollider2D>();
     tilemapCollider.usedByComposite = true;
     converter.TilemapCollider = tilemapCollider;
@@ -116,10 +118,11 @@ Quintaro::HierarchyAnalyzer::SceneObjectList SectionSceneBuilder::GetBenchmarkHi
         .AddComponentNode("Convert2Dto3DCollider", true)
         .AddComponentNode("MeshCollider", false)
         .AddComponentNode("SectionHeroBoundsChecker", true);
-    AddObjectNode(list, "Tilemap Grid", 1);
+    AddObjectNode(list, "Tilemap Grid", 1).AddComponentNode("Grid", false);
     AddObjectNode(list, "Generated Maze Tilemap", 2)
         .AddComponentNode("MazeGenerator", true)
         .AddComponentNode("Tilemap", false)
+        .AddComponentNode("TilemapRenderer", false)
         .AddComponentNode("TilemapCollider2D", false)
         .AddComponentNode("Rigidbody2D", false)
         .AddComponentNode("CompositeCollider2D", false);

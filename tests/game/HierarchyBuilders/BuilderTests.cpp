@@ -20,6 +20,9 @@
 #include "game/Sections/HeroEntrancer.h"
 #include "library/Runtime/Animators/BouncePositioner.h"
 #include "library/Runtime/Animators/Rotator.h"
+#include "engine/render/Light.h"
+#include "engine/tilemap/TilemapRenderer.h"
+#include "engine/tilemap/Grid.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,11 @@ TEST_F(Builders, HeroPassesItsBenchmarkAndCountsBuilds) {
     EXPECT_FLOAT_EQ(capsule->GetRadius(), 0.4f);
     EXPECT_TRUE(hero.GetComponent<engine::SphereCollider>()->GetIsTrigger());
     EXPECT_EQ(hero.GetComponent<engine::Rigidbody>()->GetConstraints(), engine::RigidbodyConstraints::FreezeAll);
+    const auto* light = hero.GetTransform().GetChild(0).GetGameObject().GetComponent<engine::Light>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_FLOAT_EQ(light->BounceIntensity, 0.0f);
+    EXPECT_EQ(light->ShadowResolution, engine::LightShadowResolution::Low);
+    EXPECT_FLOAT_EQ(light->Intensity, 4.0f);
     auto& camera = hero.GetTransform().GetChild(2);
     EXPECT_FALSE(camera.GetGameObject().GetComponent<engine::Camera>()->GetEnabled());
     EXPECT_FLOAT_EQ(camera.GetLocalPosition().z, -10.0f);
@@ -130,6 +138,12 @@ TEST_F(Builders, SectionSceneMissesOnlyItsRootUnlessNamedRoot) {
     ASSERT_NE(converter->TilemapCollider.Get(), nullptr);
     EXPECT_TRUE(converter->TilemapCollider->usedByComposite);
     EXPECT_EQ(converter->TilemapCollider->GetGameObject().GetName(), "Generated Maze Tilemap");
+    auto& gridObject = root.GetTransform().GetChild(3).GetGameObject();
+    EXPECT_NE(gridObject.GetComponent<engine::Grid>(), nullptr);
+    EXPECT_NE(converter->TilemapCollider->GetGameObject().GetComponent<engine::TilemapRenderer>(), nullptr);
+    // Without the grid the benchmark says so.
+    engine::DestroyImmediate(*gridObject.GetComponent<engine::Grid>());
+    EXPECT_EQ(Validate(builder, &root), (std::vector<std::string>{"Grid (2)"}));
 }
 
 TEST_F(Builders, CaptureRigMissesItsRootUnlessNamedExactly) {
