@@ -25,6 +25,8 @@ void ShaderLibrary::AddDirectory(const std::string& path) {
     if (std::find(dirs.begin(), dirs.end(), path) == dirs.end()) dirs.push_back(path);
 }
 
+void ShaderLibrary::RemoveDirectory(const std::string& path) { std::erase(Added(), path); }
+
 std::vector<std::string> ShaderLibrary::Directories() {
     std::vector<std::string> dirs{ENGINE_SHADER_DIR};
     for (const std::string& d : Added()) dirs.push_back(d);

@@ -13,6 +13,7 @@ namespace engine {
 class ShaderLibrary {
 public:
     static void AddDirectory(const std::string& path);
+    static void RemoveDirectory(const std::string& path);
     // The engine's folder first, then the added ones in order.
     [[nodiscard]] static std::vector<std::string> Directories();
     // Every shader in the folders as (name, source), read now.

@@ -181,8 +181,12 @@ void Introspect(Program& p) {
     }
 }
 
+// Uploads bind on a unit no material uses, so a batch waiting to be drawn keeps its textures.
+constexpr GLenum kUploadUnit = GL_TEXTURE0 + 15;
+
 void Upload(const Texture& texture, GpuTexture& gpu) {
     if (gpu.Id == 0) glGenTextures(1, &gpu.Id);
+    glActiveTexture(kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, gpu.Id);
     const GLint filter = texture.filterMode == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -429,7 +433,6 @@ void GlRenderer::Impl::BindMaterial(Program& p, const Material* m, GLuint mainTe
         default: glUniform4f(prop.Location, v[0], v[1], v[2], v[3]); break;
         }
     }
-    glActiveTexture(GL_TEXTURE0);
 }
 
 GLuint GlRenderer::Impl::TextureId(const Texture& texture) {
@@ -459,6 +462,7 @@ GpuTarget& GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     }
     t.Width = texture.Width();
     t.Height = texture.Height();
+    glActiveTexture(kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, t.Color);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -497,15 +501,14 @@ const GpuMesh* GlRenderer::Impl::MeshFor(const Mesh& mesh) {
             normals[b] += face;
             normals[c] += face;
         }
-        // Our triangles wind clockwise seen from the front (left-handed), so the cross product
-        // points into the surface.
-        for (Vector3& v : normals) v = (v * -1.0f).Normalized();
+        // Front faces wind clockwise seen from the front, so the cross product points at the viewer.
+        for (Vector3& v : normals) v = v.Normalized();
     }
     std::vector<float> data;
     data.reserve(n * 8);
     for (size_t i = 0; i < n; ++i) {
         const Vector3& p = mesh.vertices[i];
-        const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(p.x + 0.5f, p.y + 0.5f);
+        const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(0.0f, 0.0f);
         data.insert(data.end(), {p.x, p.y, p.z, normals[i].x, normals[i].y, normals[i].z, uv.x, uv.y});
     }
     std::vector<uint32_t> indices;

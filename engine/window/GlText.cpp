@@ -54,6 +54,7 @@ const GlText::Entry* GlText::Find(const std::string& text) {
     if (!rgba) return nullptr;
     unsigned texture = 0;
     glGenTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE0 + 15);  // not a unit a waiting batch draws with
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
