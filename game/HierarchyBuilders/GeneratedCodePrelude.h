@@ -1,9 +1,8 @@
 #pragma once
 // Included first by generated builders and test fixtures: the engine, the hierarchy tools and
 // every component type of the engine, the library, the note engine, the game and the demo
-// content, with their namespaces open, so that generated source may name each component by its
-// short type name.
-// (AlwaysFaceCamera exists in two namespaces: a tree holding one needs it qualified.)
+// content, with their namespaces open. Generated source names an analysed component by its full
+// type (two types may share a short name) and a benchmark's by its short name.
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

@@ -7,10 +7,26 @@
 #include "library/Runtime/HierarchyAnalyzer/AnalyzerComponent.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
 namespace Quintaro::HierarchyAnalyzer {
+
+namespace {
+
+// The type as source can name it, or empty (a type local to one file cannot be named).
+std::string QualifiedName(const engine::Component& component) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled != nullptr) ? demangled : "";
+    std::free(demangled);
+    if (name.find('(') != std::string::npos || name.find('{') != std::string::npos) return "";
+    return name;
+}
+
+} // namespace
 
 const std::vector<std::type_index>& HierarchyAnalyzer::IgnoredComponents() {
     static const std::vector<std::type_index> ignored{std::type_index(typeid(AnalyzerComponent)),
@@ -44,6 +60,7 @@ void HierarchyAnalyzer::AnalyzeRecursively(const engine::GameObject* current, in
         // Exact types only: a subtype of an ignored type is listed.
         if (std::find(ignored.begin(), ignored.end(), std::type_index(typeid(*component))) != ignored.end()) continue;
         node->AddComponentNode(component->TypeName(), IsScriptComponent(*component));
+        node->Components[node->Components.Count() - 1]->QualifiedTypeName = QualifiedName(*component);
     }
 
     const engine::Transform& transform = current->GetTransform();

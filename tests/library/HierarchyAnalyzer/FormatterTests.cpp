@@ -2,7 +2,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/testing/Harness.h"
+#include "game/Cameras/AlwaysFaceCamera.h"
 #include "library/Runtime/HierarchyAnalyzer/AnalyzerComponent.h"
+#include "library/Runtime/HierarchyAnalyzer/HierarchyAnalyzer.h"
+#include "library/Runtime/Lenses/AlwaysFaceCamera.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/BuilderValidatorCode.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/CppText.h"
 #include "library/Runtime/HierarchyAnalyzer/Formatters/EngineTestCodeFormatter.h"
@@ -318,6 +321,22 @@ TEST(BuilderValidatorCode, WritesBuilderClassThatKeepsTheRootNameAndParents) {
 
     list.NotesToInclude = "my\"thing";
     EXPECT_NE(BuilderValidatorCode().Format(list).find("\tstruct mythingBuilder : AbstractHierarchyBuilder\n"), std::string::npos);
+}
+
+// Two component types may share a short name: the label stays short, the source names the type.
+TEST(ScriptCodeFormatter, NamesAnalysedComponentsByTheirFullType) {
+    engine::testing::Harness h;
+    h.GetWorld().SetAuthoringMode(true);
+    auto& root = engine::CreateObject("Billboards");
+    root.AddComponent<Kestrane::Cameras::AlwaysFaceCamera>();
+    root.AddComponent<Quintaro::Lenses::AlwaysFaceCamera>();
+    const auto list = HierarchyAnalyzer::AnalyzeHierarchy(&root);
+    EXPECT_EQ(list[0]->Components[0]->Label, "AlwaysFaceCamera");
+    EXPECT_EQ(ScriptCodeFormatter().Format(list),
+              "auto gobillboards = &engine::CreateObject(\"Billboards\");\n"
+              "auto compalwaysFaceCamera = &gobillboards->AddComponent<::Kestrane::Cameras::AlwaysFaceCamera>();\n"
+              "auto compalwaysFaceCamera_2 = &gobillboards->AddComponent<::Quintaro::Lenses::AlwaysFaceCamera>();\n"
+              "\n");
 }
 
 TEST(AnalyzerComponent, GeneratesChosenStyleAndNotesTemplates) {

@@ -207,13 +207,13 @@ TEST(GeneratedCodeRoundTrip, EveryShippedRootRebuildsItselfAndItsFixturePasses) 
     removal.insert(removal.find(losesBody) + losesBody.size(), "\tengine::DestroyImmediate(*gorealtimeLight);\n");
     WriteFile(dir / "RemovalFixture.h", removal);
 
-    // The prelude resolves every component type the content and the builders use, to that type.
-    std::string typeChecks = "#include \"game/HierarchyBuilders/GeneratedCodePrelude.h\"\n#include <type_traits>\n"
-                             "namespace Quintaro::Generators {\n";
+    // The prelude declares every component type the content and the builders use (generated
+    // source names each by its full name: two types may share a short name).
+    std::string typeChecks = "#include \"game/HierarchyBuilders/GeneratedCodePrelude.h\"\n";
     for (const auto& [shortName, fullName] : types) {
-        typeChecks += "static_assert(std::is_same_v<" + shortName + ", ::" + fullName + ">, \"" + shortName + "\");\n";
+        typeChecks += "static_assert(sizeof(::" + fullName + ") > 0, \"" + shortName + "\");\n";
     }
-    WriteFile(dir / "types.cpp", typeChecks + "}\n");
+    WriteFile(dir / "types.cpp", typeChecks);
 
     // A few translation units, compiled side by side.
     constexpr size_t kUnits = 4;

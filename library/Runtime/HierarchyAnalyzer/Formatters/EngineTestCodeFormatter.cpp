@@ -118,7 +118,7 @@ void EngineTestCodeFormatter::GenerateFieldDeclarations() {
             AddLine(std::string("\t\tprivate: ") + ObjectTypeName + " " + object.FormatterTempString + " = nullptr;");
         },
         [this](ComponentNode& component, const std::string&) {
-            AddLine("\t\tprivate: " + component.Label + "* " + component.FormatterTempString + " = nullptr;");
+            AddLine("\t\tprivate: " + TypeOf(component) + "* " + component.FormatterTempString + " = nullptr;");
         });
 }
 
@@ -134,7 +134,7 @@ void EngineTestCodeFormatter::GenerateSetupMethod() {
             ++index;
         },
         [this](ComponentNode& component, const std::string& objectVariable) {
-            AddLine("\t" + component.FormatterTempString + " = &" + objectVariable + AddComponentOpen + component.Label +
+            AddLine("\t" + component.FormatterTempString + " = &" + objectVariable + AddComponentOpen + TypeOf(component) +
                     ">();");
         });
     AddLine(YieldLine);

@@ -31,7 +31,7 @@ std::string ScriptCodeFormatter::Format(const SceneObjectList& list) {
         if (!parents[i].empty()) AddLine(ParentLine(object->FormatterTempString, parents[i]));
         for (const auto& component : object->Components) {
             AddLine("auto " + component->FormatterTempString + " = &" + object->FormatterTempString +
-                    AddComponentOpen + component->Label + ">();");
+                    AddComponentOpen + TypeOf(*component) + ">();");
         }
         AddLine("");
     }
@@ -97,6 +97,10 @@ std::vector<std::string> ScriptCodeFormatter::ParentVariables() const {
         }
     }
     return parents;
+}
+
+std::string ScriptCodeFormatter::TypeOf(const ComponentNode& component) {
+    return component.QualifiedTypeName.empty() ? component.Label : "::" + component.QualifiedTypeName;
 }
 
 std::string ScriptCodeFormatter::ParentLine(const std::string& child, const std::string& parent) {

@@ -37,6 +37,8 @@ protected:
     // The variable of each object's parent object (by level, in list order), empty for the root
     // and for an object without a node one level above it.
     [[nodiscard]] std::vector<std::string> ParentVariables() const;
+    // The component's type in generated source: its qualified name when the analysis gave one.
+    [[nodiscard]] static std::string TypeOf(const ComponentNode& component);
     // The statement that sets `child` under `parent`, keeping local position, rotation and scale.
     [[nodiscard]] static std::string ParentLine(const std::string& child, const std::string& parent);
 
