@@ -4,7 +4,11 @@
 #include "tests/e2e/demo/DemoRun.h"
 
 #include "content/Route.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/Cameras/CameraAnnouncer.h"
 #include "game/Actors/Heroes/HeroFinder.h"
 #include "game/Actors/IActorController.h"
 #include "game/Cheats/PauseSkipOrRestartCheat.h"
@@ -54,7 +58,19 @@ protected:
         DemoRun::TearDown();
     }
 
-    void Mark(const std::string& what) { stamps.push_back({what, engine::Time::GetFrameCount(), engine::Time::GetTime()}); }
+    void Mark(const std::string& what) {
+        stamps.push_back({what, engine::Time::GetFrameCount(), engine::Time::GetTime()});
+        // The series starts because the arriving section's own camera went live.
+        if (what == "TransitionBegan") {
+            engine::CameraBrain* brain = Kestrane::Cameras::CameraAnnouncer::Brain();
+            const engine::VirtualCameraBase* live = brain != nullptr ? brain->ActiveVirtualCamera() : nullptr;
+            ASSERT_NE(live, nullptr);
+            engine::Transform* hero = Kestrane::Actors::Heroes::HeroFinder::HeroTransform();
+            ASSERT_NE(hero, nullptr);
+            EXPECT_EQ(live->GetGameObject().GetScene().BuildIndex(), hero->GetGameObject().GetScene().BuildIndex());
+            EXPECT_GE(live->GetGameObject().GetScene().BuildIndex(), static_cast<int>(SceneIndexes::LightTheWay));
+        }
+    }
 
     // One frame, then a look at the touch overlay: its turning on is stamped too (a keyboard
     // keeps it out of sight, so what counts is whether it would show on a touch screen).
@@ -126,6 +142,7 @@ void ExpectOneSeriesPerArrival(const std::vector<Stamp>& stamps) {
 } // namespace
 
 TEST_F(CameraSeries, OneSeriesPerArrivalAndRestartFromTheSceneLoadedNoneAtTheStartOrAfterTheEnd) {
+    ASSERT_FLOAT_EQ(Kestrane::Cameras::CameraAnnouncer::TransitionTime(), 3.0f);
     StartFromTitle();
     Frames(1.0f);
     EXPECT_EQ(Count("TransitionBegan"), 0) << "the main scene's own camera going live is no cut";
