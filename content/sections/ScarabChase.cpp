@@ -3,9 +3,12 @@
 // the collision baked from them stay the same from one load to the next. The tilemap sits where
 // generation would put it (centred on the root, one unit per cell), and the hero, the beetles and
 // the exit are placed at cell centres read through the tilemap's own transform, so all of them
-// share the walls' frame.
+// share the walls' frame. The walls collide through the mesh the collider bake made of them.
+#include "content/sections/BakedWalls.h"
 #include "content/sections/SectionKit.h"
+#include "engine/tilemap/Grid.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapRenderer.h"
 #include "game/Actors/Enemies/Scarab.h"
 #include "game/Actors/Heroes/CrawlyHero.h"
 #include "game/InstanceSpawners/MazeGenerator.h"
@@ -54,11 +57,18 @@ void BuildScarabChase() {
 
     // The generator stays on the tilemap as the tool that carved it; play never runs it.
     engine::GameObject& grid = engine::CreateObject("Tilemap Grid", &r);
+    grid.AddComponent<engine::Grid>();
     engine::GameObject& mazeObject = engine::CreateObject("Generated Maze Tilemap", &grid.GetTransform());
     auto& tilemap = mazeObject.AddComponent<engine::Tilemap>();
+    mazeObject.AddComponent<engine::TilemapRenderer>();
     auto& maze = mazeObject.AddComponent<MazeGenerator>();
     auto pool = std::make_shared<Mosaics::ObstacleTilePoolSO>();
-    pool->PossibleTiles = {std::make_shared<MazeStone>(), std::make_shared<MazeStone>()};
+    for (const engine::Color& c : {engine::Color{0.35f, 0.3f, 0.2f, 1.0f}, engine::Color{0.45f, 0.38f, 0.25f, 1.0f}}) {
+        auto stone = std::make_shared<MazeStone>();
+        stone->Name = "Maze Stone";
+        stone->sprite = SolidSprite(c);
+        pool->PossibleTiles.push_back(std::move(stone));
+    }
     pool->PlaceholderGlyph = std::make_shared<engine::TileBase>();
     maze.TilePool = pool;
     maze.Rows = ROWS;
@@ -66,16 +76,10 @@ void BuildScarabChase() {
     mazeObject.GetTransform().SetLocalPosition({-0.5f * COLS, -0.5f * ROWS, 0.0f});
     engine::Transform& tiles = mazeObject.GetTransform();
 
-    const engine::Color stone{0.45f, 0.38f, 0.25f, 1.0f};
-    const engine::Color pillar{0.35f, 0.3f, 0.2f, 1.0f};
     for (int row = 0; row < ROWS; ++row)
-        for (int col = 0; col < COLS; ++col) {
-            if (!IsWall(row, col)) continue;
-            tilemap.SetTile({col, row, 0}, pool->PossibleTiles[static_cast<size_t>((row + col) % 2)]);
-            Block(tiles, "Wall" + std::to_string(row) + "_" + std::to_string(col),
-                  {static_cast<float>(col) + 0.5f, static_cast<float>(row) + 0.5f, 0.0f}, {1.0f, 1.0f, 2.0f},
-                  (row + col) % 2 == 0 ? pillar : stone);
-        }
+        for (int col = 0; col < COLS; ++col)
+            if (IsWall(row, col)) tilemap.SetTile({col, row, 0}, pool->PossibleTiles[static_cast<size_t>((row + col) % 2)]);
+    BakedWalls(root, mazeObject, Kestrane::Sections::SceneIndexes::ScarabChase);
 
     auto& hero = Hero<Actors::Heroes::CrawlyHero>(r, CellCentre(r, tiles, 1, 1), {1.0f, 0.85f, 0.2f, 1.0f}, 0.35f);
     hero.SpeedAxes = {3.0f, 3.0f};

@@ -33,6 +33,8 @@
 #include "engine/tilemap/TilemapCollider2D.h"
 #include "engine/tilemap/Rigidbody2D.h"
 #include "engine/tilemap/CompositeCollider2D.h"
+#include "engine/tilemap/Grid.h"
+#include "engine/tilemap/TilemapRenderer.h"
 #include "game/ActorMovers/ActorMoverTypes.h"
 #include "game/ActorMovers/DeviceInputs/MobileInputGate.h"
 #include "game/ActorMovers/DeviceInputs/PlatformKeyboard.h"

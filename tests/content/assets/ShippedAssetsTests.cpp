@@ -1,9 +1,12 @@
 // What the content ships is what the tools make of its sources: the score's MIDI file is its
-// generator's output, and the note list the game plays is what `midi-notes` makes of that file,
-// byte for byte.
+// generator's output, the note list the game plays is what `midi-notes` makes of that file, and
+// the collision meshes are what `bake-colliders` makes of the sections' wall tilemaps, byte for
+// byte.
 #include "content/Content.h"
 #include "content/WheelScore.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Files.h"
+#include "game/Sections/SceneIndexes.h"
 #include "note_engine/MidiParser/MidiParserSO.h"
 
 #include <gtest/gtest.h>
@@ -76,5 +79,21 @@ TEST(ShippedAssets, TheToolRemakesTheShippedNoteListFromTheScore) {
             if (std::fabs(entry.ElapsedTimeSeconds - want) < 1e-4f) ++found;
         }
         EXPECT_EQ(found, 2) << "key " << note.Key << " at tick " << note.StartTick;
+    }
+}
+
+TEST(ShippedAssets, TheShippedCollisionMeshesAreAFreshBakeOfTheWallTilemaps) {
+    for (const auto section : {Kestrane::Sections::SceneIndexes::ScarabChase}) {
+        const std::string name = engine::EnumName(section);
+        SCOPED_TRACE(name);
+        ScratchAssets scratch;
+        ASSERT_EQ(scratch.Tools("bake-colliders --scene " + std::to_string(static_cast<int>(section))), 0)
+            << ReadBytes(scratch.Root / "tools.log");
+        for (const char* folder : {"CollisionMeshes", "EdgeMeshes"}) {
+            const std::string asset = std::string("Assets/__SectionMetadata/_Generated/") + folder + "/" + name + ".asset";
+            const std::string fresh = ReadBytes(scratch.Root / asset.substr(std::string("Assets/").size()));
+            ASSERT_FALSE(fresh.empty()) << asset << " was not baked";
+            EXPECT_EQ(fresh, ReadBytes(ContentAssetFile(asset))) << "the shipped " << asset << " is not what the bake makes";
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "game/ActorMovers/DeviceInputs/MobileInputGate.h"
 #include "engine/core/Format.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/physics/Collider.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/Actors/Bosses/HathorCow.h"
 #include "game/Actors/Bosses/HathorHuman.h"
@@ -195,6 +196,11 @@ TEST(ScarabChase, TheHeroWalksTheMazesPathIntoTheExit) {
     ASSERT_TRUE(open(goal.first, goal.second)) << "the exit is not in an open cell of the maze";
     EXPECT_EQ(bounds.size.x, maze->Cols);
     EXPECT_EQ(bounds.size.y, maze->Rows);
+    // The walls collide through the baked mesh alone.
+    auto* walls = engine::FindObjectOfType<engine::MeshCollider>();
+    ASSERT_NE(walls, nullptr);
+    ASSERT_NE(walls->GetSharedMesh(), nullptr) << "the shipped collision mesh was not loaded";
+    EXPECT_TRUE(maze->GetGameObject().GetComponentsInChildren<engine::BoxCollider>().empty());
 
     // Breadth-first over open cells, then the path back from the goal.
     std::map<std::pair<int, int>, std::pair<int, int>> cameFrom{{start, start}};
