@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
 
     engine::World world;
     engine::World::SetCurrent(&world);
+    auto& input = world.AddSystem<engine::InputSystem>();
     if (window) {
-        world.GetInput().SetDevice(window->GetInputDevice());
+        input.SetDevice(window->GetInputDevice());
         window->Attach(world);  // the frame's render step draws into it
     }
 

@@ -42,12 +42,12 @@ bool Component::IsActiveAndEnabled() const noexcept {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return m_gameObject->GetWorld().StartRoutine(*this, std::move(routine));
+    return m_gameObject->GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { m_gameObject->GetWorld().StopRoutine(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) { m_gameObject->GetWorld().Routines().Stop(handle); }
 
-void Component::StopAllRoutines() { m_gameObject->GetWorld().StopRoutinesOf(*this); }
+void Component::StopAllRoutines() { m_gameObject->GetWorld().Routines().StopAllOf(*this); }
 
 void Component::ListenMessage(std::string name, std::function<void(const std::any&)> handler) {
     m_messages.emplace_back(std::move(name), std::move(handler));

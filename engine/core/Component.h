@@ -78,6 +78,9 @@ public:
     virtual void OnEditorDraw() {}
     virtual void OnEditorDrawSelected() {}
 
+    // The per-frame steps a component's class overrides; the world calls only those.
+    static constexpr uint8_t kPhysicsStep = 1, kFrame = 2, kLateFrame = 4;
+
 protected:
     Component() = default;
     // Copies only the component's own settings; engine state (owner, lifecycle, routines) is
@@ -89,11 +92,13 @@ private:
     friend class World;
     friend class GameObject;
     friend class ComponentLifecycle;
+    friend class RoutineScheduler;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     LifecycleStage m_stage = LifecycleStage::Attached;
     bool m_firstFrameQueued = false;
+    uint8_t m_steps = kPhysicsStep | kFrame | kLateFrame;
     bool m_pendingDestroy = false;
     int m_routineCount = 0;
     std::vector<std::pair<std::string, std::function<void(const std::any&)>>> m_messages;

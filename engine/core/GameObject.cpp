@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 

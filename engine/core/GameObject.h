@@ -77,6 +77,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class SceneSet;
     GameObject(World& world, std::string name);
 
     void AttachComponent(std::unique_ptr<Component> component);

@@ -5,6 +5,26 @@
 namespace engine {
 
 namespace detail {
+// Whether T (or a class between it and Component) overrides a per-frame step; a step it cannot
+// be seen to leave alone counts as overridden.
+#define ENGINE_OVERRIDES_STEP(T, step)                                                      \
+    [] {                                                                                    \
+        if constexpr (requires { &T::step; })                                               \
+            return !std::is_same_v<decltype(&T::step), void (Component::*)()>;              \
+        else                                                                                \
+            return true;                                                                    \
+    }()
+
+template <class T>
+constexpr uint8_t OverriddenSteps() {
+    uint8_t steps = 0;
+    if (ENGINE_OVERRIDES_STEP(T, OnPhysicsStep)) steps |= Component::kPhysicsStep;
+    if (ENGINE_OVERRIDES_STEP(T, OnFrame)) steps |= Component::kFrame;
+    if (ENGINE_OVERRIDES_STEP(T, OnLateFrame)) steps |= Component::kLateFrame;
+    return steps;
+}
+#undef ENGINE_OVERRIDES_STEP
+
 template <class T>
 Component* CloneComponent(const Component& source) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -21,6 +41,7 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     component->m_cloner = &detail::CloneComponent<T>;
+    component->m_steps = detail::OverriddenSteps<T>();
     AttachComponent(std::move(component));
     return ref;
 }

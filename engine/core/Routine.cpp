@@ -1,7 +1,6 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/World.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -29,7 +28,7 @@ bool Routine::Awaiter::await_suspend(std::coroutine_handle<>) {
         return true;
     case detail::WaitKind::Routine:
         if (child != nullptr) {
-            world.StartChildRoutine(*self, std::move(*child));
+            world.Routines().StartNested(*self, std::move(*child));
             awaited = self->child;
         }
         if (!awaited || awaited->done) {

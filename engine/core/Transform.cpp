@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -106,14 +105,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (m_parent != nullptr) {
         std::erase(m_parent->m_children, this);
     } else {
-        world.RemoveFromRoots(object);
+        world.Scenes().RemoveRoot(object);
     }
     m_parent = parent;
     if (parent != nullptr) {
         parent->m_children.push_back(this);
-        world.PlaceInScene(object, parent->GetGameObject().m_scene);
+        world.Scenes().Place(object, parent->GetGameObject().m_scene);
     } else {
-        world.PlaceInScene(object, object.m_scene);
+        world.Scenes().Place(object, object.m_scene);
     }
 
     if (worldPositionStays) {

@@ -1,8 +1,6 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -29,7 +27,7 @@ struct FixupScope {
 };
 } // namespace
 
-World::World() : m_input(std::make_unique<InputSystem>()) {
+World::World() {
     if (s_current == nullptr) s_current = this;
 }
 
@@ -44,8 +42,7 @@ World::~World() {
     for (auto& root : roots) {
         if (GameObject* o = root.Get()) DestroyNow(*o);
     }
-    for (auto& state : m_routines) EndRoutine(*state);
-    m_routines.clear();
+    m_routines.StopAll();
     m_systems.clear();
     m_objects.clear();
     m_graveyardObjects.clear();
@@ -60,9 +57,9 @@ World& World::Current() {
 World* World::CurrentOrNull() noexcept { return s_current; }
 void World::SetCurrent(World* world) noexcept { s_current = world; }
 
-void World::Guard(const char* step, const std::function<void()>& call) {
+void World::LogStepException(const char* step) noexcept {
     try {
-        call();
+        throw;
     } catch (const std::exception& e) {
         Log::Exception(e);
     } catch (...) {
@@ -89,14 +86,8 @@ GameObject& World::NewObject(std::string name, Transform* parent, bool asTemplat
         parent->m_children.push_back(object.m_transform);
         object.m_scene = parent->GetGameObject().m_scene;
     } else if (!object.m_template) {
-        uint32_t scene = m_creationScene ? m_creationScene : m_activeScene;
-        if (scene == 0 || FindScene(scene) == nullptr) {
-            scene = NewScene(-1, "Untitled");
-            FindScene(scene)->Loaded = true;
-            m_activeScene = scene;
-        }
-        object.m_scene = scene;
-        FindScene(scene)->Roots.push_back(&object);
+        object.m_scene = m_scenes.SceneForNewRoot();
+        m_scenes.AddRoot(object, object.m_scene);
     }
     if (m_buildDepth > 0 && !object.m_template) m_pendingActivation.emplace_back(&object);
     return object;
@@ -126,6 +117,7 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent,
                                             "' cannot be copied.");
         }
         clone->m_cloner = component->m_cloner;
+        clone->m_steps = component->m_steps;
         map.emplace_back(component.get(), clone);
         copy.AttachComponent(std::unique_ptr<Component>(clone));
     }
@@ -211,6 +203,9 @@ void World::ActivateComponent(Component& c) {
     if (m_buildDepth > 0 || !object.ActiveInHierarchy()) return;
     if (c.m_stage == LifecycleStage::Attached) {
         m_components.push_back(&c);
+        if (c.m_steps & Component::kPhysicsStep) m_physicsSteppers.push_back(&c);
+        if (c.m_steps & Component::kFrame) m_framers.push_back(&c);
+        if (c.m_steps & Component::kLateFrame) m_lateFramers.push_back(&c);
         ComponentLifecycle::Apply(c, LifecycleStep::Create);
     }
     if (c.m_enabled && c.IsAlive() && object.ActiveInHierarchy() && ComponentLifecycle::Apply(c, LifecycleStep::SwitchOn) &&
@@ -243,7 +238,7 @@ void World::OnActiveChanged(GameObject& object, bool nowActive) {
             for (auto& ch : components) {
                 Component* c = ch.Get();
                 if (c == nullptr) continue;
-                StopRoutinesOf(*c);
+                m_routines.StopAllOf(*c);
                 DeactivateComponent(*c);
             }
         }
@@ -288,7 +283,7 @@ void World::DestroyNow(GameObject& object) {
         std::erase(t.m_parent->m_children, &t);
         t.m_parent = nullptr;
     } else {
-        RemoveFromRoots(object);
+        m_scenes.RemoveRoot(object);
     }
     for (GameObject* o : subtree) {
         o->m_destroyed = true;
@@ -301,14 +296,14 @@ void World::DestroyNow(GameObject& object) {
 void World::EndComponents(const std::vector<Component*>& components) {
     for (Component* c : components) {
         if (!c->IsAlive()) continue;
-        StopRoutinesOf(*c);
+        m_routines.StopAllOf(*c);
         ComponentLifecycle::Apply(*c, LifecycleStep::SwitchOff);
     }
     for (Component* c : components) {
         if (!c->IsAlive()) continue;
         c->m_pendingDestroy = true;
         ComponentLifecycle::Apply(*c, LifecycleStep::Destroy);
-        StopRoutinesOf(*c);
+        m_routines.StopAllOf(*c);
         c->MarkDestroyed();
     }
 }
@@ -346,7 +341,11 @@ void World::FlushDestroyed() {
 void World::CollectGarbage() {
     if (!m_garbage) return;
     m_garbage = false;
-    std::erase_if(m_components, [](Component* c) { return !c->IsAlive(); });
+    auto dead = [](Component* c) { return !c->IsAlive(); };
+    std::erase_if(m_components, dead);
+    std::erase_if(m_physicsSteppers, dead);
+    std::erase_if(m_framers, dead);
+    std::erase_if(m_lateFramers, dead);
     for (auto& object : m_objects) {
         if (object->m_destroyed) m_graveyardObjects.push_back(std::move(object));
     }
@@ -358,15 +357,10 @@ void World::CollectGarbage() {
 void World::MarkSurvivor(GameObject& object) {
     GameObject& root = object.GetTransform().Root().GetGameObject();
     if (root.IsTemplate()) return;
-    if (m_survivorScene == 0) {
-        m_survivorScene = NewScene(-1, "DontDestroyOnLoad");
-        SceneData* s = FindScene(m_survivorScene);
-        s->Loaded = true;
-        s->IsSurvivorScene = true;
-    }
-    if (root.m_scene == m_survivorScene) return;
-    RemoveFromRoots(root);
-    PlaceInScene(root, m_survivorScene);
+    const uint32_t survivors = m_scenes.SurvivorScene();
+    if (root.m_scene == survivors) return;
+    m_scenes.RemoveRoot(root);
+    m_scenes.Place(root, survivors);
 }
 
 GameObject* World::FindObject(std::string_view name) const {
@@ -384,371 +378,6 @@ std::vector<GameObject*> World::AllObjects() const {
         if (object->IsAlive() && !object->IsTemplate()) all.push_back(object.get());
     }
     return all;
-}
-
-// ---------------------------------------------------------------------------------------------
-// scenes
-
-uint32_t World::NewScene(int buildIndex, std::string name) {
-    auto scene = std::make_unique<SceneData>();
-    scene->Handle = m_nextSceneHandle++;
-    scene->BuildIndex = buildIndex;
-    scene->Name = std::move(name);
-    uint32_t handle = scene->Handle;
-    m_scenes.push_back(std::move(scene));
-    return handle;
-}
-
-SceneData* World::FindScene(uint32_t handle) const {
-    if (handle == 0) return nullptr;
-    for (const auto& scene : m_scenes) {
-        if (scene->Handle == handle) return scene.get();
-    }
-    return nullptr;
-}
-
-std::vector<SceneData*> World::LoadedScenes() const {
-    std::vector<SceneData*> loaded;
-    for (const auto& scene : m_scenes) {
-        if (scene->Loaded && !scene->IsSurvivorScene) loaded.push_back(scene.get());
-    }
-    return loaded;
-}
-
-void World::RemoveFromRoots(GameObject& object) {
-    if (SceneData* scene = FindScene(object.m_scene)) std::erase(scene->Roots, &object);
-}
-
-// Sets the scene of an object and its subtree; a root is appended to the scene's roots.
-void World::PlaceInScene(GameObject& object, uint32_t scene) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree, false);
-    for (GameObject* o : subtree) o->m_scene = scene;
-    if (object.GetTransform().GetParent() == nullptr) {
-        if (SceneData* s = FindScene(scene)) {
-            if (std::find(s->Roots.begin(), s->Roots.end(), &object) == s->Roots.end()) s->Roots.push_back(&object);
-        }
-    }
-}
-
-void World::BuildScene(SceneData& scene) {
-    const SceneManager::Factory* factory = SceneManager::FindFactory(scene.BuildIndex);
-    uint32_t previous = m_creationScene;
-    m_creationScene = scene.Handle;
-    try {
-        if (factory) Build(*factory);
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    }
-    m_creationScene = previous;
-    scene.Loaded = true;
-}
-
-uint32_t World::LoadSceneNow(int buildIndex) {
-    if (!SceneManager::IsRegistered(buildIndex)) {
-        Log::Error(Format("Scene with build index {0} couldn't be loaded because it has not been added to the build settings.", buildIndex));
-        return 0;
-    }
-    uint32_t handle = NewScene(buildIndex, SceneManager::SceneName(buildIndex));
-    if (m_activeScene == 0 || FindScene(m_activeScene) == nullptr) m_activeScene = handle;
-    BuildScene(*FindScene(handle));
-    return handle;
-}
-
-void World::DestroySceneObjects(SceneData& scene) {
-    std::vector<Handle<GameObject>> roots(scene.Roots.begin(), scene.Roots.end());
-    for (auto& root : roots) {
-        if (GameObject* o = root.Get()) DestroyNow(*o);
-    }
-}
-
-void World::RequestReplacingLoad(int buildIndex) {
-    if (!SceneManager::IsRegistered(buildIndex)) {
-        Log::Error(Format("Scene with build index {0} couldn't be loaded because it has not been added to the build settings.", buildIndex));
-        return;
-    }
-    m_pendingReplace = buildIndex;
-}
-
-std::shared_ptr<AsyncOperation> World::StartAdditiveLoad(int buildIndex) {
-    if (!SceneManager::IsRegistered(buildIndex)) {
-        Log::Error(Format("Scene with build index {0} couldn't be loaded because it has not been added to the build settings.", buildIndex));
-        return nullptr;
-    }
-    uint32_t handle = NewScene(buildIndex, SceneManager::SceneName(buildIndex));
-    auto op = std::make_shared<AsyncOperation>(AsyncOperation::Kind::Load, buildIndex, handle, m_time.FrameCount);
-    m_operations.push_back(op);
-    return op;
-}
-
-std::shared_ptr<AsyncOperation> World::StartUnload(uint32_t sceneHandle) {
-    SceneData* scene = FindScene(sceneHandle);
-    if (scene == nullptr || !scene->Loaded || scene->IsSurvivorScene) {
-        Log::Error("Scene to unload is invalid");
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>(AsyncOperation::Kind::Unload, scene->BuildIndex, sceneHandle,
-                                               m_time.FrameCount);
-    m_operations.push_back(op);
-    return op;
-}
-
-void World::RunSceneOperations() {
-    auto operations = m_operations;
-    for (auto& op : operations) {
-        if (op->m_done || m_time.FrameCount <= op->m_startFrame) continue;
-        SceneData* scene = FindScene(op->m_scene);
-        if (op->m_kind == AsyncOperation::Kind::Load) {
-            if (scene) BuildScene(*scene);
-        } else if (scene) {
-            DestroySceneObjects(*scene);
-            scene->Loaded = false;
-            if (m_activeScene == scene->Handle) {
-                auto loaded = LoadedScenes();
-                m_activeScene = loaded.empty() ? 0 : loaded.front()->Handle;
-            }
-        }
-        op->m_done = true;
-    }
-    std::erase_if(m_operations, [](const std::shared_ptr<AsyncOperation>& op) { return op->m_done; });
-    std::erase_if(m_scenes, [this](const std::unique_ptr<SceneData>& s) {
-        bool pending = std::any_of(m_operations.begin(), m_operations.end(),
-                                   [&](const auto& op) { return op->m_scene == s->Handle; });
-        return !s->Loaded && !pending;
-    });
-}
-
-// ---------------------------------------------------------------------------------------------
-// routines
-
-RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-    if (!routine.Valid()) return {};
-    if (!owner.IsAlive() || !owner.GetGameObject().ActiveInHierarchy()) {
-        Log::Error(Format("Coroutine couldn't be started because the the game object '{0}' is inactive!",
-                          owner.GetGameObject().GetName()));
-        return {};
-    }
-    auto state = std::make_shared<detail::RoutineState>();
-    auto handle = routine.Release();
-    handle.promise().state = state.get();
-    state->handle = handle;
-    state->owner = &owner;
-    state->id = m_nextRoutineId++;
-    ++owner.m_routineCount;
-    m_routines.push_back(state);
-    RunRoutineStep(*state);
-    return RoutineHandle(state);
-}
-
-void World::StartChildRoutine(detail::RoutineState& parent, Routine child) {
-    if (!child.Valid()) return;
-    auto state = std::make_shared<detail::RoutineState>();
-    auto handle = child.Release();
-    handle.promise().state = state.get();
-    state->handle = handle;
-    state->owner = parent.owner;
-    state->id = m_nextRoutineId++;
-    if (state->owner) ++state->owner->m_routineCount;
-    parent.child = state;
-    m_routines.push_back(state);
-    RunRoutineStep(*state);
-}
-
-void World::RunRoutineStep(detail::RoutineState& state) {
-    if (state.done) return;
-    state.running = true;
-    state.wait = detail::WaitKind::None;
-    state.awaited.reset();
-    state.operation.reset();
-    state.handle.resume();
-    state.running = false;
-    if (state.error) {
-        try {
-            std::rethrow_exception(state.error);
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        } catch (...) {
-            Log::Write(LogType::Exception, "Unknown exception in a routine");
-        }
-        state.error = nullptr;
-        EndRoutine(state);
-        return;
-    }
-    if (state.handle.done() || state.stopRequested) EndRoutine(state);
-    if (state.done) ResumeWaitersOf(state);
-}
-
-// A routine that awaits another goes on in the same frame, right after the awaited one ends.
-void World::ResumeWaitersOf(const detail::RoutineState& ended) {
-    for (size_t i = 0; i < m_routines.size(); ++i) {
-        const auto& candidate = *m_routines[i];
-        if (candidate.done || candidate.running || candidate.wait != detail::WaitKind::Routine) continue;
-        if (candidate.awaited.get() != &ended) continue;
-        auto waiter = m_routines[i]; // a resumed waiter may start routines
-        waiter->child.reset();
-        RunRoutineStep(*waiter);
-    }
-}
-
-void World::EndRoutine(detail::RoutineState& state) {
-    if (state.done) return;
-    state.done = true;
-    if (state.child) {
-        auto child = state.child;
-        state.child.reset();
-        if (child->running) {
-            child->stopRequested = true;
-        } else {
-            EndRoutine(*child);
-        }
-    }
-    if (state.handle) {
-        auto h = state.handle;
-        state.handle = nullptr;
-        h.destroy();
-    }
-    if (state.owner) --state.owner->m_routineCount;
-    state.awaited.reset();
-    state.operation.reset();
-}
-
-void World::StopRoutine(const RoutineHandle& handle) {
-    auto state = handle.State();
-    if (!state || state->done) return;
-    if (state->running) {
-        state->stopRequested = true;
-    } else {
-        EndRoutine(*state);
-    }
-}
-
-void World::StopRoutinesOf(const Component& owner) {
-    if (owner.m_routineCount <= 0) return;
-    auto routines = m_routines;
-    for (auto& state : routines) {
-        if (state->owner != &owner || state->done) continue;
-        if (state->running) {
-            state->stopRequested = true;
-        } else {
-            EndRoutine(*state);
-        }
-    }
-}
-
-size_t World::RunningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(), [](const auto& s) { return !s->done; }));
-}
-
-bool World::RoutineReady(const detail::RoutineState& state) const {
-    using detail::WaitKind;
-    switch (state.wait) {
-    case WaitKind::Frame: return state.frameIssued < m_time.FrameCount;
-    case WaitKind::ScaledSeconds: return state.frameIssued < m_time.FrameCount && m_time.Time >= state.until;
-    case WaitKind::RealSeconds: return state.frameIssued < m_time.FrameCount && m_time.UnscaledTime >= state.until;
-    case WaitKind::Routine: return !state.awaited || state.awaited->done;
-    case WaitKind::Operation: return !state.operation || state.operation->IsDone();
-    case WaitKind::None: return false;
-    }
-    return false;
-}
-
-void World::RunRoutines() {
-    auto routines = m_routines;
-    for (auto& state : routines) {
-        if (state->done || state->running || !RoutineReady(*state)) continue;
-        state->child.reset();
-        RunRoutineStep(*state);
-    }
-    std::erase_if(m_routines, [](const auto& s) { return s->done; });
-}
-
-// ---------------------------------------------------------------------------------------------
-// frame
-
-void World::Frame(float deltaSeconds) {
-    World* previous = s_current;
-    s_current = this;
-    BeginFrame(deltaSeconds);
-    RunFirstFrames();
-    RunPhysics();
-    RunFrameStep();
-    RunSceneOperations();
-    RunRoutines();
-    RunLateFrame();
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnRender();  // a step may add a system
-    if (m_render) Guard("Render", m_render);
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnEndFrame();  // a step may add a system
-    FlushDestroyed();
-    CollectGarbage();
-    if (previous != nullptr) s_current = previous;
-}
-
-void World::BeginFrame(float deltaSeconds) {
-    if (deltaSeconds < 0.0f) deltaSeconds = 0.0f;
-    ++m_time.FrameCount;
-    m_time.UnscaledDeltaTime = deltaSeconds;
-    m_time.UnscaledTime += deltaSeconds;
-    m_time.DeltaTime = deltaSeconds * m_time.TimeScale;
-    m_time.Time += m_time.DeltaTime;
-    if (m_pendingReplace >= 0) {
-        int index = m_pendingReplace;
-        m_pendingReplace = -1;
-        for (SceneData* scene : LoadedScenes()) {
-            DestroySceneObjects(*scene);
-            scene->Loaded = false;
-        }
-        m_operations.clear();
-        std::erase_if(m_scenes, [](const std::unique_ptr<SceneData>& s) { return !s->Loaded; });
-        m_activeScene = 0;
-        m_activeScene = LoadSceneNow(index);
-    }
-    m_input->BeginFrame();
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnBeginFrame();  // a step may add a system
-}
-
-void World::RunFirstFrames() {
-    while (!m_firstFrameQueue.empty()) {
-        std::vector<Handle<Component>> queue;
-        queue.swap(m_firstFrameQueue);
-        for (auto& handle : queue) {
-            Component* c = handle.Get();
-            if (c == nullptr) continue;
-            c->m_firstFrameQueued = false;
-            ComponentLifecycle::Apply(*c, LifecycleStep::FirstFrame);
-        }
-    }
-}
-
-void World::RunPhysics() {
-    TimeState& t = m_time;
-    if (t.FixedDeltaTime <= 0.0f) return;
-    if (t.Time - t.FixedTime > t.MaximumDeltaTime) t.FixedTime = t.Time - t.MaximumDeltaTime;
-    while (t.FixedTime + t.FixedDeltaTime <= t.Time + 1e-7) {
-        t.FixedTime += t.FixedDeltaTime;
-        t.InPhysicsStep = true;
-        m_scratch.assign(m_components.begin(), m_components.end());
-        for (Component* c : m_scratch) {
-            if (c->m_stage == LifecycleStage::Running) Guard("OnPhysicsStep", [c] { c->OnPhysicsStep(); });
-        }
-        for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnSimulate(t.FixedDeltaTime);  // a step may add a system
-        t.InPhysicsStep = false;
-    }
-}
-
-void World::RunFrameStep() {
-    m_scratch.assign(m_components.begin(), m_components.end());
-    for (Component* c : m_scratch) {
-        if (c->m_stage == LifecycleStage::Running) Guard("OnFrame", [c] { c->OnFrame(); });
-    }
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnAfterFrame();  // a step may add a system
-}
-
-void World::RunLateFrame() {
-    m_scratch.assign(m_components.begin(), m_components.end());
-    for (Component* c : m_scratch) {
-        if (c->m_stage == LifecycleStage::Running) Guard("OnLateFrame", [c] { c->OnLateFrame(); });
-    }
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnAfterLateFrame();  // a step may add a system
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
-// The world: every scene object, the loaded scenes, time, input and the engine systems, and the
-// frame loop that calls the lifecycle steps. One world is current at a time; the game's static
-// services reach it through World::Current().
+// The world: every scene object and component of a game, with the parts it owns: the routine
+// scheduler, the scene set and the engine systems. One world is current at a time; the game's
+// static services reach it through World::Current(). The frame itself is in WorldFrame.cpp, the
+// lifecycle of a component in Lifecycle.h.
 //
 // One frame, in order:
 //   1. frame start: a replacing scene load asked for earlier takes effect; input is sampled;
@@ -15,11 +16,13 @@
 //   8. render
 //   9. deferred destruction
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneSet.h"
 #include "engine/core/Time.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -27,13 +30,8 @@
 
 namespace engine {
 
-class InputSystem;
-class SceneRegistry;
-struct SceneData;
-class AsyncOperation;
-
-// An engine facility living in a world (physics, audio, tweens, rendering). The world calls its
-// phase hooks in the order systems were created.
+// An engine facility living in a world (input, physics, audio, tweens, rendering). The world calls
+// its phase hooks in the order systems were added.
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
@@ -96,40 +94,40 @@ public:
     void Frame(float deltaSeconds);
     [[nodiscard]] TimeState& GetTime() noexcept { return m_time; }
     [[nodiscard]] const TimeState& GetTime() const noexcept { return m_time; }
-    [[nodiscard]] InputSystem& GetInput() noexcept { return *m_input; }
     void SetRenderCallback(std::function<void()> render) { m_render = std::move(render); }
 
     // --- systems ---------------------------------------------------------------------------
+    // Adds a system after those already there (its hooks run after theirs).
+    template <class S, class... Args>
+    S& AddSystem(Args&&... args);
     template <class S>
     S& GetSystem();
     template <class S>
     [[nodiscard]] S* FindSystem() const;
 
-    // --- scenes ----------------------------------------------------------------------------
-    [[nodiscard]] SceneData* FindScene(uint32_t handle) const;
-    [[nodiscard]] std::vector<SceneData*> LoadedScenes() const;
-    [[nodiscard]] uint32_t ActiveSceneHandle() const noexcept { return m_activeScene; }
-    void SetActiveSceneHandle(uint32_t handle) noexcept { m_activeScene = handle; }
-    void RequestReplacingLoad(int buildIndex);
-    std::shared_ptr<AsyncOperation> StartAdditiveLoad(int buildIndex);
-    std::shared_ptr<AsyncOperation> StartUnload(uint32_t sceneHandle);
+    // --- parts -----------------------------------------------------------------------------
+    [[nodiscard]] SceneSet& Scenes() noexcept { return m_scenes; }
+    [[nodiscard]] const SceneSet& Scenes() const noexcept { return m_scenes; }
+    [[nodiscard]] RoutineScheduler& Routines() noexcept { return m_routines; }
     // Builds a scene at once (start-up and replacing loads).
-    uint32_t LoadSceneNow(int buildIndex);
-
-    // --- routines --------------------------------------------------------------------------
-    RoutineHandle StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
-    void StopRoutinesOf(const Component& owner);
-    [[nodiscard]] size_t RunningRoutineCount() const;
+    uint32_t LoadSceneNow(int buildIndex) { return m_scenes.LoadNow(buildIndex); }
+    void SetActiveSceneHandle(uint32_t handle) noexcept { m_scenes.SetActiveHandle(handle); }
+    [[nodiscard]] size_t RunningRoutineCount() const { return m_routines.RunningCount(); }
 
     // Runs a lifecycle step, logging (never propagating) what it throws.
-    static void Guard(const char* step, const std::function<void()>& call);
+    template <class F>
+    static void Guard(const char* step, F&& call) noexcept {
+        try {
+            call();
+        } catch (...) {
+            LogStepException(step);
+        }
+    }
 
 private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
-    friend class Routine; // its awaiter starts nested routines
 
     // lifecycle
     void OnComponentAttached(Component& component);
@@ -143,41 +141,31 @@ private:
     void QueueFirstFrame(Component& component);
     void FlushDestroyed();
     void CollectGarbage();
+    static void LogStepException(const char* step) noexcept;
 
-    // frame phases
+    // frame phases (WorldFrame.cpp)
     void BeginFrame(float deltaSeconds);
     void RunFirstFrames();
     void RunPhysics();
     void RunFrameStep();
-    void RunSceneOperations();
-    void RunRoutines();
     void RunLateFrame();
-
-    // routines
-    bool RoutineReady(const detail::RoutineState& state) const;
-    void EndRoutine(detail::RoutineState& state);
-    void RunRoutineStep(detail::RoutineState& state);
-    void ResumeWaitersOf(const detail::RoutineState& ended);
-    void StartChildRoutine(detail::RoutineState& parent, Routine child);
-
-    // scenes
-    uint32_t NewScene(int buildIndex, std::string name);
-    void PlaceInScene(GameObject& object, uint32_t scene);
-    void RemoveFromRoots(GameObject& object);
-    void BuildScene(SceneData& scene);
-    void DestroySceneObjects(SceneData& scene);
+    // Calls `step` on every running component of `list` that was there when the step began.
+    void RunStep(const std::vector<Component*>& list, const char* name, void (Component::*step)());
 
     GameObject& NewObject(std::string name, Transform* parent, bool asTemplate);
     GameObject& CopyTree(const GameObject& original, Transform* parent, std::vector<std::pair<const Object*, Object*>>& map);
 
     TimeState m_time;
-    std::unique_ptr<InputSystem> m_input;
     bool m_authoring = false;
     int m_buildDepth = 0;
     std::vector<Handle<GameObject>> m_pendingActivation;
 
     std::vector<std::unique_ptr<GameObject>> m_objects;  // live, in creation order
     std::vector<Component*> m_components;                // live, created components in creation order
+    // The created components that have a step of their own, in creation order.
+    std::vector<Component*> m_physicsSteppers;
+    std::vector<Component*> m_framers;
+    std::vector<Component*> m_lateFramers;
     std::vector<std::unique_ptr<GameObject>> m_graveyardObjects;
     std::vector<std::unique_ptr<Component>> m_graveyardComponents;
     std::vector<Handle<GameObject>> m_destroyQueue;
@@ -186,18 +174,8 @@ private:
     bool m_garbage = false;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> m_systems;
-
-    std::vector<std::unique_ptr<SceneData>> m_scenes;
-    uint32_t m_nextSceneHandle = 1;
-    uint32_t m_activeScene = 0;
-    uint32_t m_survivorScene = 0;
-    uint32_t m_creationScene = 0; // scene that receives new roots while a scene is built
-    int m_pendingReplace = -1;
-    std::vector<std::shared_ptr<AsyncOperation>> m_operations;
-
-    std::vector<std::shared_ptr<detail::RoutineState>> m_routines;
-    std::vector<Component*> m_scratch;
-    uint64_t m_nextRoutineId = 1;
+    RoutineScheduler m_routines{m_time};
+    SceneSet m_scenes{*this};
 
     std::function<void()> m_render;
 };
@@ -220,6 +198,15 @@ template <class T>
 template <class T>
 [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+template <class S, class... Args>
+S& World::AddSystem(Args&&... args) {
+    if (FindSystem<S>() != nullptr) throw InvalidOperationException("A world has one system of each kind.");
+    auto system = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *system;
+    m_systems.emplace_back(std::type_index(typeid(S)), std::move(system));
+    return ref;
 }
 
 template <class S>

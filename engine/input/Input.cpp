@@ -6,13 +6,18 @@ namespace engine {
 
 InputSystem::InputSystem() : m_device(std::make_shared<ScriptedInput>()) {}
 
-void InputSystem::BeginFrame() {
+void InputSystem::OnBeginFrame() {
     m_previous = m_current;
     if (m_device) m_device->Sample(m_current);
 }
 
 namespace {
-const InputSystem& Sys() { return World::Current().GetInput(); }
+// A world without input reads as no key, no axis, no pointer.
+const InputSystem& Sys() {
+    static const InputSystem none;
+    const InputSystem* system = World::Current().FindSystem<InputSystem>();
+    return system ? *system : none;
+}
 
 float AxisOf(const InputState& s, std::string_view name) {
     auto it = s.Axes.find(name);

@@ -3,6 +3,7 @@
 // keys down/held/up, the named axes ("Horizontal", "Vertical") and buttons ("Submit",
 // "Joy0".."Joy5"), pointer buttons, pointer position in pixels from the bottom left, touch count
 // and screen size.
+#include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -58,12 +59,14 @@ private:
     InputState m_state;
 };
 
-class InputSystem {
+// The world's input: samples its device at the start of every frame. The application and the
+// test harness add it to the world before any other system.
+class InputSystem final : public WorldSystem {
 public:
     InputSystem();
     void SetDevice(std::shared_ptr<InputDevice> device) { m_device = std::move(device); }
     [[nodiscard]] InputDevice* Device() const noexcept { return m_device.get(); }
-    void BeginFrame();
+    void OnBeginFrame() override;
 
     [[nodiscard]] const InputState& Current() const noexcept { return m_current; }
     [[nodiscard]] const InputState& Previous() const noexcept { return m_previous; }

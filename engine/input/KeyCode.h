@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 #include <cstdint>
 

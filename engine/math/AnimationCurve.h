@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
 #pragma once
-// Scenes by build index: a process-wide registry of scene factories, the scene handle, and the
-// asynchronous operations of additive loads and unloads.
+// Scenes by build index, as the game reaches them: the current world's scene set (SceneSet.h)
+// behind static calls, and the hooks that run once before the first scene loads.
+#include "engine/core/SceneSet.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,65 +11,11 @@
 
 namespace engine {
 
-class GameObject;
-class World;
-
-struct SceneData {
-    uint32_t Handle = 0;
-    int BuildIndex = -1;
-    std::string Name;
-    std::vector<GameObject*> Roots; // in order
-    bool Loaded = false;
-    bool IsSurvivorScene = false;
-};
-
-// A value naming one loaded (or once loaded) scene of the current world.
-class Scene {
-public:
-    Scene() = default;
-    explicit Scene(uint32_t handle) : m_handle(handle) {}
-
-    [[nodiscard]] bool IsValid() const;
-    [[nodiscard]] bool IsLoaded() const;
-    [[nodiscard]] int BuildIndex() const;
-    [[nodiscard]] std::string Name() const;
-    [[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const;
-    [[nodiscard]] int RootCount() const;
-    [[nodiscard]] uint32_t Handle() const noexcept { return m_handle; }
-    bool operator==(const Scene& other) const noexcept { return m_handle == other.m_handle; }
-
-private:
-    uint32_t m_handle = 0;
-};
-
-// An additive load or an unload in progress. Done is reported in a later frame than the start.
-class AsyncOperation {
-public:
-    enum class Kind { Load, Unload };
-    AsyncOperation(Kind kind, int buildIndex, uint32_t scene, uint64_t startFrame)
-        : m_kind(kind), m_buildIndex(buildIndex), m_scene(scene), m_startFrame(startFrame) {}
-
-    [[nodiscard]] bool IsDone() const noexcept { return m_done; }
-    [[nodiscard]] float Progress() const noexcept { return m_done ? 1.0f : 0.0f; }
-    // The scene this operation loaded (or unloads).
-    [[nodiscard]] Scene GetScene() const { return Scene(m_scene); }
-    [[nodiscard]] Kind GetKind() const noexcept { return m_kind; }
-    [[nodiscard]] int BuildIndex() const noexcept { return m_buildIndex; }
-
-private:
-    friend class World;
-    Kind m_kind;
-    int m_buildIndex;
-    uint32_t m_scene;
-    uint64_t m_startFrame;
-    bool m_done = false;
-};
-
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
 public:
-    using Factory = std::function<void()>;
+    using Factory = SceneRegistry::Factory;
 
     // Registry (process-wide): the content registers each scene's factory under its build index.
     static void RegisterScene(int buildIndex, std::string name, Factory build);
