@@ -10,7 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/render/Light.h"
 #include "game/HierarchyBuilders/HierarchyToolActions.h"
+#include "library/Runtime/HierarchyAnalyzer/Formatters/MindmapFormatter.h"
+#include "library/Runtime/HierarchyAnalyzer/HierarchyAnalyzer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,12 @@
 #include <map>
 #include <set>
 #include <sstream>
+
+// A component whose short name makes the variable "compl" (an alternative token); outside the
+// anonymous namespace so that generated source can name it.
+namespace AwkwardTypes {
+struct L final : engine::Behaviour {};
+} // namespace AwkwardTypes
 
 namespace {
 
@@ -207,6 +216,36 @@ TEST(GeneratedCodeRoundTrip, EveryShippedRootRebuildsItselfAndItsFixturePasses) 
     removal.insert(removal.find(losesBody) + losesBody.size(), "\tengine::DestroyImmediate(*gorealtimeLight);\n");
     WriteFile(dir / "RemovalFixture.h", removal);
 
+    // A tree of awkward names: a reserved word, repeated names (the root's among them), quotes,
+    // a backslash, control characters, UTF-8 and an empty name; generated in-process the way the
+    // tool does it.
+    {
+        engine::testing::Harness h;
+        h.GetWorld().SetAuthoringMode(true);
+        auto& top = engine::CreateObject("To");
+        top.AddComponent<AwkwardTypes::L>();
+        top.AddComponent<AwkwardTypes::L>();
+        const auto child = [](engine::GameObject& parent, const std::string& name) -> engine::GameObject& {
+            return engine::CreateObject(name, &parent.GetTransform());
+        };
+        child(top, "To").AddComponent<engine::Light>();
+        child(top, "C:\\new").AddComponent<AwkwardTypes::L>();
+        child(child(top, "Say \"hi\"\n\tthere"), "\xc3\xa9 \xe2\x98\xa5 \x01" "bell");
+        child(top, "class");
+        child(top, "");
+        Root awkward{{"(awkward names)"}, "Awkward", ""};
+        awkward.Outline = Quintaro::HierarchyAnalyzer::MindmapFormatter().Format(
+            Quintaro::HierarchyAnalyzer::HierarchyAnalyzer::AnalyzeHierarchy(&top));
+        using Quintaro::HierarchyAnalyzer::FormatterTypes;
+        HierarchyToolActions::WriteAnalyzerOutput(top, FormatterTypes::BuilderValidatorCode, "Awk ward!",
+                                                  (dir / "AwkwardBuilder.h").string());
+        HierarchyToolActions::WriteAnalyzerOutput(top, FormatterTypes::EngineTestCode, "Awk\"ward\"\nfirst test\nclass",
+                                                  (dir / "AwkwardFixture.h").string());
+        WriteFile(dir / "AwkwardTypes.h", "#pragma once\n#include \"engine/core/Component.h\"\n"
+                                           "namespace AwkwardTypes {\nstruct L final : engine::Behaviour {};\n}\n");
+        roots.push_back(awkward);
+    }
+
     // The prelude declares every component type the content and the builders use (generated
     // source names each by its full name: two types may share a short name).
     std::string typeChecks = "#include \"game/HierarchyBuilders/GeneratedCodePrelude.h\"\n";
@@ -221,7 +260,7 @@ TEST(GeneratedCodeRoundTrip, EveryShippedRootRebuildsItselfAndItsFixturePasses) 
     WriteFile(dir / "main.cpp", kMain);
     std::vector<std::string> units{"main.cpp", "types.cpp"};
     for (size_t u = 0; u < kUnits; ++u) {
-        std::string text = "#include \"registry.h\"\n";
+        std::string text = "#include \"registry.h\"\n#include \"AwkwardTypes.h\"\n";
         if (u == 0) text += "#include \"RemovalFixture.h\"\n";
         for (size_t i = u; i < roots.size(); i += kUnits) {
             text += "#include \"" + roots[i].Id + "Builder.h\"\n#include \"" + roots[i].Id + "Fixture.h\"\n";
@@ -278,6 +317,7 @@ TEST(GeneratedCodeRoundTrip, EveryShippedRootRebuildsItselfAndItsFixturePasses) 
         }
     }
     EXPECT_GE(compared, roots.size() - 2); // only the random mazes are left out
+    EXPECT_NE(ReadFile(dir / "AwkwardFixture.h").find("KESTRANE_FRAME_TEST(class_)"), std::string::npos);
 
     // The fixtures: every test registered and passing; the removed node is named.
     const ProcessResult tests = RunProgram(dir / "generated", {"--gtest_filter=-RemovalTests.LosesANode"});
