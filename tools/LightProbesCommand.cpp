@@ -23,8 +23,8 @@ const CommandRegistrar kLightProbes{
     [](CLI::App& sub) -> RunFunction {
         auto request = std::make_shared<ProbeRequest>();
         auto& s = request->Settings;
-        sub.add_option("--count-x", s.ProbeCountX, "Probes along x (at least 2)")->capture_default_str();
-        sub.add_option("--count-y", s.ProbeCountY, "Probes along y (at least 2)")->capture_default_str();
+        sub.add_option("--count-x", s.ProbeCountX, "Probes along x (2 to 1000)")->capture_default_str()->check(WholeNumber(2, 1000));
+        sub.add_option("--count-y", s.ProbeCountY, "Probes along y (2 to 1000)")->capture_default_str()->check(WholeNumber(2, 1000));
         sub.add_option("--min", s.Min, "First x and y")->capture_default_str();
         sub.add_option("--max", s.Max, "Last x and y")->capture_default_str();
         sub.add_option("--base-z", s.BaseZ, "z of the first layer")->capture_default_str();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -32,6 +34,7 @@ TEST(ToolCommandLine, BadCommandLinesAreRefusedWithAPlainMessageAndWriteNothing)
          "excludes"},
         {{"analyze-hierarchy", "Hero", "--style", "MindmapText", "--notes", "X", "--out", out},
          "error: the MindmapText style takes no notes"},
+        {{"light-probes", "--count-x", "100000"}, "must be a whole number from 2 to 1000, not 100000"},
         {{"analyze-hierarchy", "--scene", "99", "--style", "MindmapText", "--out", out},
          "no scene is registered under build index 99"},
     };
@@ -41,7 +44,9 @@ TEST(ToolCommandLine, BadCommandLinesAreRefusedWithAPlainMessageAndWriteNothing)
         for (const auto& a : c.args) line += a + " ";
         EXPECT_NE(r.Err.find(c.message), std::string::npos) << line << "\n" << r.Err;
         EXPECT_LT(r.Err.size(), 400u) << line << "\n" << r.Err; // one plain message, no dump
-        EXPECT_EQ(r.ExitCode, c.args[2] == "99" ? 1 : 2) << line;
+        // An unknown scene is bad input, not a bad command line.
+        const bool badInput = std::find(c.args.begin(), c.args.end(), "99") != c.args.end();
+        EXPECT_EQ(r.ExitCode, badInput ? 1 : 2) << line;
         EXPECT_FALSE(fs::exists(out)) << line;
     }
     EXPECT_NE(RunTool({"bogus"}).Err.find("analyze-hierarchy"), std::string::npos); // the list names them
