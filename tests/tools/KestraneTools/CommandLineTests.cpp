@@ -109,11 +109,9 @@ TEST(ToolOut, AFolderFifoOrDeviceAtThePathIsRefusedAndLeftAlone) {
     TempFolder dir;
     fs::create_directory(dir / "folder");
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
-    // Only root may make a device node; anyone may point a link at one.
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::mknod((dir / "device").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
-    } else {
+    // Only root may make a device node (and not in every container); anyone may point a link at
+    // one.
+    if (::mknod((dir / "device").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
         fs::create_symlink("/dev/null", dir / "device");
     }
     struct Case {
