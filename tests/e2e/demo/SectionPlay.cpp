@@ -192,14 +192,16 @@ void DemoRun::PlaySection(SceneIndexes scene) {
         h.StepSeconds(1.0f); // the camera has settled on the hero
         auto* manners = engine::FindObjectOfType<MannersRoot>();
         ASSERT_NE(manners, nullptr);
+        // The last win ends the section, and its panels go with it.
+        const std::vector<engine::Handle<MannersPanel>> panels = manners->Panels;
         const int exits = CountEvent("Exited");
-        for (size_t i = 0; i < manners->Panels.size(); ++i) {
-            MannersPanel* panel = manners->Panels[i].Get();
-            ASSERT_NE(panel, nullptr);
+        for (size_t i = 0; i < panels.size(); ++i) {
+            MannersPanel* panel = panels[i].Get();
+            ASSERT_NE(panel, nullptr) << "panel " << i;
             const bool upperWins = DeitiesExtensions::IsGreaterThan(panel->Config.UpperGod, panel->Config.LowerGod);
             ASSERT_NO_FATAL_FAILURE(ClickAt((upperWins ? panel->UpperGodSpawn : panel->LowerGodSpawn)->GetPosition()));
             h.Step(3);
-            EXPECT_EQ(CountEvent("Exited"), exits + (i + 1 == manners->Panels.size() ? 1 : 0)) << "panel " << i;
+            EXPECT_EQ(CountEvent("Exited"), exits + (i + 1 == panels.size() ? 1 : 0)) << "panel " << i;
         }
         break;
     }
