@@ -14,7 +14,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/ActorMovers/DeviceInputs/MobileInputGate.h"
+#include "engine/physics/Collider.h"
+#include "game/Actors/Heroes/HeroFinder.h"
+#include "game/Mechanics/Zones/DeathZone.h"
 #include "game/Physics2D3D/SceneRoot.h"
+#include "game/Physics2D3D/SectionHeroBoundsChecker.h"
+#include "game/Sections/SectionActivator.h"
+#include "game/Sections/SectionDeathCounter.h"
+#include "game/UserHints/ColliderDeathTuner.h"
+#include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "game/Physics2D3D/TransformToProjection.h"
 #include "game/Sections/SceneIndexes.h"
 #include "note_engine/MidiParser/MidiParserSO.h"
@@ -28,11 +36,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <set>
 
 namespace {
+using Kestrane::Actors::Heroes::HeroFinder;
 using Kestrane::Physics2D3D::SceneRoot;
+namespace Events = Quintaro::SimpleEvents;
 using Kestrane::Sections::SceneIndexes;
 using Presets = Kestrane::Physics2D3D::TransformToProjection::Presets;
 
@@ -40,7 +51,9 @@ struct Section {
     engine::testing::Harness h;
     SceneRoot* Root = nullptr;
 
-    Section(SceneIndexes index, const engine::Quaternion& plane) {
+    // beforeLoad runs on the fresh harness (whose start resets the game's stores).
+    Section(SceneIndexes index, const engine::Quaternion& plane, const std::function<void()>& beforeLoad = {}) {
+        if (beforeLoad) beforeLoad();
         Kestrane::ActorMovers::DeviceInputs::MobileInputGate::ForceGateOn = true;
         engine::SceneManager::ClearRegistry();
         Kestrane::Content::RegisterSectionScenes();
@@ -155,4 +168,52 @@ TEST(ZodiacWheel, TheRollSoundsTheShippedScoreAndItsReactorsMoveOnItsNotes) {
         EXPECT_GE(at, firstOn(keyOf.at(name)) - 0.08f);
         EXPECT_LE(at, firstOn(keyOf.at(name)) + 0.15f);
     }
+}
+
+// Every section brings the hero back when it leaves the section's area, and never while it
+// stays; every box-shaped killer in it eases off after deaths in the section.
+class SectionAssists : public ::testing::TestWithParam<SceneIndexes> {};
+
+TEST_P(SectionAssists, TheHeroIsBroughtBackFromOutsideAndKillersShrinkAfterDeaths) {
+    Section s(GetParam(), Presets::front);
+    int restarts = 0;
+    Events::EventBinder::Bind(Events::SectionEventTypes::MustRestart, Events::HandlerId::Named(&restarts, "restarts"),
+                              [&] { ++restarts; });
+    const auto checkers = engine::FindObjectsOfType<Kestrane::Physics2D3D::SectionHeroBoundsChecker>();
+    ASSERT_EQ(checkers.size(), 1u);
+    s.h.StepSeconds(3.5f);
+    EXPECT_EQ(restarts, 0) << "brought back while inside";
+    EXPECT_TRUE(checkers.front()->SectionBoundary.Contains(HeroFinder::HeroWorldPosition()));
+    HeroFinder::HeroTransform()->SetPosition(s.Root->GetTransform().TransformPoint({0.0f, 500.0f, 0.0f}));
+    s.h.StepSeconds(1.2f);
+    EXPECT_GE(restarts, 1) << "left outside";
+    Events::EventBinder::Unbind(Events::SectionEventTypes::MustRestart, Events::HandlerId::Named(&restarts, "restarts"));
+
+    for (auto* zone : engine::FindObjectsOfType<Kestrane::Mechanics::Zones::DeathZone>()) {
+        if (zone->GetComponent<engine::BoxCollider>() == nullptr) continue;
+        auto* tuner = zone->GetComponent<Kestrane::UserHints::ColliderDeathTuner>();
+        ASSERT_NE(tuner, nullptr) << zone->GetGameObject().GetName() << " has no death tuner";
+        EXPECT_EQ(tuner->ChildColliders.size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SectionAssists,
+                         ::testing::Values(SceneIndexes::LightTheWay, SceneIndexes::IntroTranslation, SceneIndexes::ScarabChase,
+                                           SceneIndexes::ScarabMiniboss, SceneIndexes::VerticalAscending,
+                                           SceneIndexes::VerticalFalling, SceneIndexes::HorizontalFlight,
+                                           SceneIndexes::StaircaseServants, SceneIndexes::ZodiacWheel,
+                                           SceneIndexes::HathorMadCow, SceneIndexes::HathorGoddess),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+TEST(SectionAssists, AKillerIsSmallerByAFactorPerDeath) {
+    Section s(SceneIndexes::VerticalAscending, Presets::front, [] {
+        Kestrane::Sections::SectionActivator::LastFocusedSectionName("VerticalAscending");
+        Kestrane::Sections::SectionDeathCounter::RecordDeath("VerticalAscending");
+        Kestrane::Sections::SectionDeathCounter::RecordDeath("VerticalAscending");
+    });
+    auto* spikes = Named<Kestrane::Mechanics::Zones::DeathZone>("Spikes");
+    ASSERT_NE(spikes, nullptr);
+    const engine::Vector3 size = spikes->GetComponent<engine::BoxCollider>()->GetSize();
+    EXPECT_NEAR(size.x, 3.0f * 0.95f * 0.95f, 1e-5f);
+    EXPECT_NEAR(size.y, 1.0f * 0.95f * 0.95f, 1e-5f);
 }
