@@ -6,7 +6,12 @@
 #include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "content/sections/SectionKit.h"
 #include "engine/tilemap/CompositeCollider2D.h"
+#include "engine/tilemap/Grid.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapRenderer.h"
+#include "game/Mosaics/ObstacleTile.h"
 #include "engine/tilemap/Rigidbody2D.h"
 #include "engine/tilemap/TilemapCollider2D.h"
 #include "game/AssetUtils/AssetPaths.h"
@@ -63,6 +68,26 @@ void BakedWalls(engine::GameObject& root, engine::GameObject& tiles, Kestrane::S
     bake.TilemapCollider = &tileCollider;
     bake.EnableInfoDebugs = false;
     collision.AddComponent<Physics2D3D::SectionHeroBoundsChecker>();
+}
+
+namespace {
+class ArenaStone final : public Mosaics::ObstacleTile {};
+} // namespace
+
+void TileArena(engine::GameObject& root, int minX, int maxX, int minY, int maxY, const engine::Color& colour,
+               Kestrane::Sections::SceneIndexes section) {
+    engine::GameObject& grid = engine::CreateObject("Tilemap Grid", &root.GetTransform());
+    grid.AddComponent<engine::Grid>();
+    engine::GameObject& walls = engine::CreateObject("Wall Tilemap", &grid.GetTransform());
+    auto& map = walls.AddComponent<engine::Tilemap>();
+    walls.AddComponent<engine::TilemapRenderer>();
+    auto stone = std::make_shared<ArenaStone>();
+    stone->Name = "Arena Stone";
+    stone->sprite = SolidSprite(colour);
+    for (int x = minX - 1; x <= maxX; ++x)
+        for (int y = minY - 1; y <= maxY; ++y)
+            if (x == minX - 1 || x == maxX || y == minY - 1 || y == maxY) map.SetTile({x, y, 0}, stone);
+    BakedWalls(root, walls, section);
 }
 
 } // namespace Kestrane::Content::Sections

@@ -5,6 +5,7 @@
 // collision mesh of the section, with the bake that remakes it and the hero bounds check that
 // reads it.
 #include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
 #include "game/Sections/SceneIndexes.h"
 
 #include <memory>
@@ -19,6 +20,12 @@ namespace Kestrane::Content::Sections {
 // The wall tiles of `tiles` collide whole cells. Names the section on its SceneRoot, as the
 // baked meshes are named after it.
 void BakedWalls(engine::GameObject& root, engine::GameObject& tiles, Kestrane::Sections::SceneIndexes section);
+
+// An arena's walls on a tilemap: a ring of whole-cell stones one cell thick around the integer
+// rectangle [minX, maxX] x [minY, maxY] of the root's frame, drawn by a tilemap renderer and
+// collided through the section's baked mesh.
+void TileArena(engine::GameObject& root, int minX, int maxX, int minY, int maxY, const engine::Color& colour,
+               Kestrane::Sections::SceneIndexes section);
 
 // The collision mesh the bake saved for the section, from the content's assets; null (with an
 // error logged) when it cannot be read.

@@ -1,6 +1,7 @@
 // HathorGoddess: the goddess in human form raises her sun disk and throws chasing suns at the
 // crawling hero, with sweeping attacks between the throws. A sun led through an ankh turns on
 // her. The exit completes the game.
+#include "content/sections/BakedWalls.h"
 #include "content/sections/SectionKit.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Bosses/HathorHuman.h"
@@ -40,7 +41,7 @@ void BuildHathorGoddess() {
     engine::Transform& r = root.GetTransform();
     auto& hero = Hero<Actors::Heroes::CrawlyHero>(r, {-10.0f, -4.0f, 0.0f});
     Entrance(r, hero.GetGameObject(), {-10.0f, -4.0f, 0.0f});
-    Frame(r, -13.0f, 13.0f, -7.0f, 7.0f, {0.35f, 0.3f, 0.15f, 1.0f});
+    TileArena(root, -13, 13, -7, 7, {0.35f, 0.3f, 0.15f, 1.0f}, Kestrane::Sections::SceneIndexes::HathorGoddess);
 
     engine::GameObject& shaker = engine::CreateObject("GoddessShaker", &r);
     auto& shake = shaker.AddComponent<Quintaro::Animators::BouncePositioner>();

@@ -1,6 +1,7 @@
 // HathorMadCow: the cow goddess charges after the jumping hero down a long hall, faster and
 // faster until something hits her: the boulders on the way slow her back down. Thorns line the
 // floor and a life hangs over the middle.
+#include "content/sections/BakedWalls.h"
 #include "content/sections/SectionKit.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Bosses/HathorCow.h"
@@ -17,7 +18,7 @@ void BuildHathorMadCow() {
     auto& hero = Hero<Actors::Heroes::JumpingHero>(r, {-8.0f, -4.5f, 0.0f});
     Entrance(r, hero.GetGameObject(), {-8.0f, -4.5f, 0.0f});
     constexpr float END = 70.0f;
-    Frame(r, -20.0f, END, -6.0f, 8.0f, {0.4f, 0.25f, 0.25f, 1.0f});
+    TileArena(root, -20, static_cast<int>(END), -6, 8, {0.4f, 0.25f, 0.25f, 1.0f}, Kestrane::Sections::SceneIndexes::HathorMadCow);
 
     for (int i = 0; i < 5; ++i) {
         const float x = 4.0f + 12.0f * static_cast<float>(i);

@@ -1,6 +1,7 @@
 // ScarabMiniboss: the great scarab in a pillared arena. It chases the hero, and on a shortening
 // delay shrinks, speeds up and sends out faster beetles until it is too small to live. The
 // pillars pulse on the beat, and the mosaic round the arena's middle jumps and flips with it.
+#include "content/sections/BakedWalls.h"
 #include "content/sections/SectionKit.h"
 #include "game/Actors/Bosses/Scarabaeus.h"
 #include "game/Actors/Enemies/Scarab.h"
@@ -18,7 +19,7 @@ void BuildScarabMiniboss() {
     engine::Transform& r = root.GetTransform();
     auto& hero = Hero<Actors::Heroes::BeatCrawlyHero>(r, {-10.0f, 0.0f, 0.0f});
     Entrance(r, hero.GetGameObject(), {-10.0f, 0.0f, 0.0f});
-    Frame(r, -12.0f, 12.0f, -7.0f, 7.0f, {0.32f, 0.26f, 0.2f, 1.0f});
+    TileArena(root, -12, 12, -7, 7, {0.32f, 0.26f, 0.2f, 1.0f}, Kestrane::Sections::SceneIndexes::ScarabMiniboss);
 
     // Pillars that swell with the beat clock.
     for (int i = 0; i < 4; ++i) {

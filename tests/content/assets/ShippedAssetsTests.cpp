@@ -83,7 +83,8 @@ TEST(ShippedAssets, TheToolRemakesTheShippedNoteListFromTheScore) {
 }
 
 TEST(ShippedAssets, TheShippedCollisionMeshesAreAFreshBakeOfTheWallTilemaps) {
-    for (const auto section : {Kestrane::Sections::SceneIndexes::ScarabChase}) {
+    using Kestrane::Sections::SceneIndexes;
+    for (const auto section : {SceneIndexes::ScarabChase, SceneIndexes::ScarabMiniboss, SceneIndexes::HathorMadCow, SceneIndexes::HathorGoddess}) {
         const std::string name = engine::EnumName(section);
         SCOPED_TRACE(name);
         ScratchAssets scratch;

@@ -22,6 +22,8 @@
 #include "game/Sections/SectionActivator.h"
 #include "game/Sections/SectionDeathCounter.h"
 #include "game/UserHints/ColliderDeathTuner.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformBase.h"
+#include "library/PlatformAssemblies/_PlatformContracts/PlatformManager.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "game/Physics2D3D/TransformToProjection.h"
 #include "game/Sections/SceneIndexes.h"
@@ -216,4 +218,29 @@ TEST(SectionAssists, AKillerIsSmallerByAFactorPerDeath) {
     const engine::Vector3 size = spikes->GetComponent<engine::BoxCollider>()->GetSize();
     EXPECT_NEAR(size.x, 3.0f * 0.95f * 0.95f, 1e-5f);
     EXPECT_NEAR(size.y, 1.0f * 0.95f * 0.95f, 1e-5f);
+}
+
+// The boss arenas' walls are tilemaps that collide through their baked meshes: a hero pushed into
+// a side wall for seconds stays inside.
+TEST(TileArenas, TheBakedWallsHoldTheHeroIn) {
+    struct KeyboardPlatform : Quintaro::PlatformAware::PlatformBase {
+        [[nodiscard]] bool HasPhysicalKeyboard() const override { return true; }
+    };
+    const std::pair<SceneIndexes, float> arenas[] = {
+        {SceneIndexes::ScarabMiniboss, -12.0f}, {SceneIndexes::HathorMadCow, -20.0f}, {SceneIndexes::HathorGoddess, -13.0f}};
+    for (const auto& [index, wall] : arenas) {
+        SCOPED_TRACE(engine::EnumName(index));
+        Section s(index, Presets::front);
+        Quintaro::PlatformAware::PlatformManager::Register(std::make_shared<KeyboardPlatform>());
+        auto* walls = Named<engine::MeshCollider>("Physics2D3D Collider");
+        ASSERT_NE(walls, nullptr);
+        ASSERT_NE(walls->GetSharedMesh(), nullptr);
+        EXPECT_TRUE(walls->GetEnabled());
+        s.h.Input().SetAxis("Horizontal", -1.0f);
+        s.h.StepSeconds(6.0f);
+        const float x = s.Root->GetTransform().InverseTransformPoint(HeroFinder::HeroWorldPosition()).x;
+        EXPECT_GT(x, wall) << "through the wall";
+        // The cow stands between the hero and her arena's wall.
+        if (index != SceneIndexes::HathorMadCow) EXPECT_LT(x, wall + 3.0f) << "the hero never reached the wall";
+    }
 }
