@@ -73,8 +73,8 @@ bool ResolveTarget(const std::string& path, std::string& target, mode_t& mode, b
         }
         std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
         const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
-        if (n < 0) {
-            error = Cause(errno);
+        if (n <= 0) {
+            error = Cause(n < 0 ? errno : ENOENT);
             return false;
         }
         link.resize(static_cast<size_t>(n));

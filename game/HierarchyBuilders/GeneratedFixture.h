@@ -11,7 +11,9 @@
 //       engine::Routine BuildsTheHero() { ExpectWholeHierarchy(gohero); co_await engine::NextFrame(); }
 //   };
 //
-// Header only: it needs GoogleTest, which only test programs link.
+// The steps are routines, so they check with EXPECT_* and leave early with co_return (ASSERT_*
+// and GTEST_SKIP return, which a routine cannot). Header only: it needs GoogleTest, which only
+// test programs link.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
