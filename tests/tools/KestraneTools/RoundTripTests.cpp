@@ -280,6 +280,10 @@ TEST(GeneratedCodeRoundTrip, EveryShippedRootRebuildsItselfAndItsFixturePasses) 
     const ProcessResult compiled = Shell(compile);
     std::string logs;
     for (const auto& unit : units) logs += ReadFile(dir / (unit + ".log"));
+    if (compiled.Out.find("types.cpp") != std::string::npos) {
+        ADD_FAILURE() << "a component type of the shipped scenes is not declared by "
+                         "game/HierarchyBuilders/GeneratedCodePrelude.h: include its header there";
+    }
     ASSERT_EQ(compiled.Out, "") << logs.substr(0, 20000);
     std::string objects;
     for (const auto& unit : units) objects += " " + unit + ".o";
