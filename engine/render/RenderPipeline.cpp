@@ -7,6 +7,7 @@
 #include "engine/render/RenderScene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Store {
     std::vector<Entry> Entries;
     std::vector<uint64_t> Ids;  // scratch for one camera's walk
     uint64_t NextId = 1;
+    double LastSeconds = 0.0;
     const World* BackendWorld = nullptr;
     RenderBackend* Backend = nullptr;
 };
@@ -72,6 +74,7 @@ void RenderPipeline::RenderCameras() {
 }
 
 void RenderPipeline::RenderFrame(RenderScene& scene, RenderBackend* backend) {
+    const auto start = std::chrono::steady_clock::now();
     if (backend == nullptr) backend = BackendOf(scene.GetWorld());
     RenderList& list = scene.List;
     list.Build(scene.GetWorld(), backend ? backend->ScreenWidth() : 1280, backend ? backend->ScreenHeight() : 720);
@@ -87,7 +90,10 @@ void RenderPipeline::RenderFrame(RenderScene& scene, RenderBackend* backend) {
         InvokeEndCameraRendering(context, *camera);
     }
     if (backend) backend->EndFrame(list);
+    TheStore().LastSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+double RenderPipeline::LastRenderSeconds() noexcept { return TheStore().LastSeconds; }
 
 const RenderList& RenderPipeline::LastList() { return RenderScene::Of(World::Current()).List; }
 

@@ -43,6 +43,8 @@ public:
     static void RenderCameras();
     // One render step: `backend` overrides the attached one (null: the attached one).
     static void RenderFrame(RenderScene& scene, RenderBackend* backend = nullptr);
+    // Wall-clock seconds the last render step took (building the list, drawing, callbacks).
+    [[nodiscard]] static double LastRenderSeconds() noexcept;
     // The list the current world's last render step built.
     [[nodiscard]] static const RenderList& LastList();
     // Calls the end-of-camera callbacks for one camera.

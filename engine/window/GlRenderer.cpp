@@ -61,8 +61,11 @@ struct Property {
 struct Program {
     std::string Name;
     GLuint Id = 0;
-    GLint Model = -1, ViewProj = -1, SunDirection = -1, SunColor = -1, Ambient = -1, Time = -1, CameraPosition = -1;
+    GLint Model = -1, NormalMatrix = -1, ViewProj = -1, SunDirection = -1, SunColor = -1, Ambient = -1, Time = -1, CameraPosition = -1;
     std::vector<Property> Properties;
+    // Reads no material property but the main colour and texture: small meshes are then put
+    // into world space and streamed with the colour in their vertices, batched by texture.
+    bool Batchable = false;
     uint64_t Stamp = 0;  // camera pass whose uniforms it holds
 };
 
@@ -75,6 +78,7 @@ struct GpuTexture {
 };
 
 struct GpuMesh {
+    std::vector<Vector3> Normals;  // the mesh's own or computed, for streaming it
     GLuint Vao = 0, Vbo = 0, Ebo = 0;
     GLsizei Count = 0;
     uint64_t Revision = 0;
@@ -87,6 +91,7 @@ struct GpuTarget {
     uint64_t LastUsed = 0;
 };
 
+constexpr size_t kStreamedMeshVertices = 512;  // larger meshes draw from their own buffers
 constexpr uint64_t kUnusedFrames = 600;  // a GPU copy unused this long is freed
 constexpr size_t kStreamVertices = 6 * 8192;
 
@@ -148,6 +153,7 @@ GLuint BuildProgram(const std::string& source, std::string& log) {
 
 void Introspect(Program& p) {
     p.Model = glGetUniformLocation(p.Id, "u_Model");
+    p.NormalMatrix = glGetUniformLocation(p.Id, "u_NormalMatrix");
     p.ViewProj = glGetUniformLocation(p.Id, "u_ViewProj");
     p.SunDirection = glGetUniformLocation(p.Id, "u_SunDirection");
     p.SunColor = glGetUniformLocation(p.Id, "u_SunColor");
@@ -179,6 +185,9 @@ void Introspect(Program& p) {
         }
         p.Properties.push_back(std::move(prop));
     }
+    p.Batchable = std::all_of(p.Properties.begin(), p.Properties.end(), [](const Property& prop) {
+        return prop.Name == Material::MAIN_COLOR || prop.Name == Material::MAIN_TEXTURE;
+    });
 }
 
 // Uploads bind on a unit no material uses, so a batch waiting to be drawn keeps its textures.
@@ -205,6 +214,16 @@ void Upload(const Texture& texture, GpuTexture& gpu) {
     gpu.Height = texture.Height();
     gpu.Filter = texture.filterMode;
     gpu.Revision = texture.Revision();
+}
+
+// The model matrix and, for normals, the inverse transpose of its upper 3x3 (computed here once
+// per object rather than per vertex in the shader).
+void SetModel(const Program& p, const Matrix4x4& model) {
+    glUniformMatrix4fv(p.Model, 1, GL_FALSE, model.m);
+    if (p.NormalMatrix < 0) return;
+    const Matrix4x4 n = model.IsIdentity() ? model : model.Inverse().Transpose();
+    const float m3[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
+    glUniformMatrix3fv(p.NormalMatrix, 1, GL_FALSE, m3);
 }
 
 } // namespace
@@ -384,8 +403,7 @@ void GlRenderer::Impl::Use(Program& p) {
     if (p.Stamp == cameraStamp) return;
     p.Stamp = cameraStamp;
     glUniformMatrix4fv(p.ViewProj, 1, GL_FALSE, viewProjection.m);
-    const Matrix4x4 identity = Matrix4x4::Identity();
-    glUniformMatrix4fv(p.Model, 1, GL_FALSE, identity.m);
+    SetModel(p, Matrix4x4::Identity());
     const Vector3 sun = lighting->SunDirection;
     glUniform3f(p.SunDirection, sun.x, sun.y, sun.z);
     const Color sunColor = lighting->HasSun ? lighting->SunColor : Color(0.85f, 0.85f, 0.85f, 1.0f);
@@ -504,6 +522,7 @@ const GpuMesh* GlRenderer::Impl::MeshFor(const Mesh& mesh) {
         // Front faces wind clockwise seen from the front, so the cross product points at the viewer.
         for (Vector3& v : normals) v = v.Normalized();
     }
+    gpu.Normals = normals;
     std::vector<float> data;
     data.reserve(n * 8);
     for (size_t i = 0; i < n; ++i) {
@@ -559,9 +578,8 @@ void GlRenderer::Impl::Flush() {
     }
     glBindVertexArray(streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
-    // Orphan the buffer so the driver need not wait for the previous batch's draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kStreamVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(stream.size() * sizeof(Vertex)), stream.data());
+    // A fresh store of just this batch's size: the driver need not wait for the previous draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.size() * sizeof(Vertex)), stream.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stream.size()));
     stream.clear();
 }
@@ -604,17 +622,40 @@ void GlRenderer::Impl::DrawItem(const engine::DrawItem& item) {
     case DrawKind::Mesh: {
         const GpuMesh* gpu = MeshFor(*item.MeshData);
         if (gpu == nullptr) return;
+        const Mesh& mesh = *item.MeshData;
+        if (program.Batchable && mesh.vertices.size() <= kStreamedMeshVertices &&
+            mesh.triangles.size() < kStreamVertices) {
+            const Material* m = item.MaterialData;
+            Color colour = Color::White();
+            if (m != nullptr) {
+                if (m->HasColor(Material::MAIN_COLOR)) colour = m->GetColor(Material::MAIN_COLOR);
+                else if (m->HasColor("_BaseColor")) colour = m->GetColor("_BaseColor");
+            }
+            const auto texture = m ? m->MainTexture() : nullptr;
+            Begin(program, nullptr, texture ? TextureId(*texture) : white, item.Transparent);
+            if (stream.size() + mesh.triangles.size() > kStreamVertices) Flush();
+            const Matrix4x4 normalMatrix = item.Matrix.Inverse().Transpose();
+            const size_t count = mesh.triangles.size() - mesh.triangles.size() % 3;
+            for (size_t i = 0; i < count; ++i) {
+                const auto v = static_cast<size_t>(mesh.triangles[i]);
+                if (v >= mesh.vertices.size()) continue;
+                const Vector3 p = item.Matrix.MultiplyPoint3x4(mesh.vertices[v]);
+                const Vector3 normal = normalMatrix.MultiplyVector(gpu->Normals[v]);
+                const Vector2 uv = v < mesh.uv.size() ? mesh.uv[v] : Vector2(0.0f, 0.0f);
+                stream.push_back({p.x, p.y, p.z, normal.x, normal.y, normal.z, uv.x, uv.y, colour.r, colour.g, colour.b,
+                                  colour.a});
+            }
+            return;
+        }
         Flush();
         batchProgram = nullptr;  // the next streamed item starts its own batch
         Use(program);
         SetBlending(item.Transparent);
         BindMaterial(program, item.MaterialData, 0);
-        glUniformMatrix4fv(program.Model, 1, GL_FALSE, item.Matrix.m);
+        SetModel(program, item.Matrix);
         glBindVertexArray(gpu->Vao);
         glDrawElements(GL_TRIANGLES, gpu->Count, GL_UNSIGNED_INT, nullptr);
-        // Streamed items expect the identity model matrix.
-        const Matrix4x4 identity = Matrix4x4::Identity();
-        glUniformMatrix4fv(program.Model, 1, GL_FALSE, identity.m);
+        SetModel(program, Matrix4x4::Identity());  // streamed items are in world space
         return;
     }
     case DrawKind::Sprite:
