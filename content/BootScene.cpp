@@ -14,6 +14,7 @@
 #include "library/PlatformAssemblies/_PlatformContracts/PlatformManager.h"
 #include "engine/render/Light.h"
 #include "game/Cameras/CurvedCameraShaker.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Photons/SunTransformReferencer.h"
 #include "game/ShaderDriving/LightDirectionDriver.h"
 #include "game/UserHints/PutVersionInText.h"
@@ -83,6 +84,7 @@ void BuildDesert() {
     // The sand, made after the sun so that its driver finds the sun, is lit from the sun's direction.
     engine::GameObject& sand =
         DrawnBox(&desert.GetTransform(), "Sand", {0.0f, -2.5f, 6.0f}, {40.0f, 1.0f, 20.0f}, {0.76f, 0.62f, 0.36f, 1.0f});
+    sand.GetComponent<engine::MeshRenderer>()->SharedMaterial()->ShaderName = "Kestrane/SunLit";
     sand.AddComponent<ShaderDriving::LightDirectionDriver>();
     // Amulets turning in the sky, each its own way; a cloud drifting past; a star twinkling.
     for (int i = 0; i < 3; ++i) {

@@ -8,9 +8,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/TransitionWipes/SlidingRows.h"
 #include "library/Runtime/DideroVezUra/TurnTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestrane::Content {
@@ -40,8 +42,45 @@ std::shared_ptr<engine::Mesh> UnitCube() {
     return cube;
 }
 
+std::shared_ptr<engine::Texture2D> SurfaceGrain() {
+    static const std::shared_ptr<engine::Texture2D> grain = [] {
+        constexpr int SIDE = 64;
+        auto texture = std::make_shared<engine::Texture2D>(SIDE, SIDE);
+        texture->name = "SurfaceGrain";
+        // A fixed hash, not the shared generator: the content's look never shifts the game's draws.
+        auto hash = [](int x, int y) {
+            uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+            h = (h ^ (h >> 13)) * 1274126177u;
+            return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+        };
+        auto smooth = [&](float x, float y, int cell) {
+            const int x0 = static_cast<int>(x) / cell, y0 = static_cast<int>(y) / cell;
+            const float fx = (x - static_cast<float>(x0 * cell)) / static_cast<float>(cell);
+            const float fy = (y - static_cast<float>(y0 * cell)) / static_cast<float>(cell);
+            const int n = SIDE / cell;  // wraps, so the grain tiles
+            auto at = [&](int i, int j) { return hash((i % n + n) % n + cell * 1000, (j % n + n) % n); };
+            const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
+            const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
+            return a + (b - a) * fy;
+        };
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+                float v = 0.55f * smooth(fx, fy, 16) + 0.3f * smooth(fx, fy, 8) + 0.15f * smooth(fx, fy, 4);
+                if (hash(x, y) > 0.97f) v -= 0.35f;  // pits
+                const float shade = 0.74f + 0.26f * std::clamp(v, 0.0f, 1.0f);
+                texture->SetPixel(x, y, engine::Color(shade, shade * 0.985f, shade * 0.96f, 1.0f));
+            }
+        }
+        texture->Apply();
+        return texture;
+    }();
+    return grain;
+}
+
 std::shared_ptr<engine::Material> FlatColour(const engine::Color& c) {
     auto m = std::make_shared<engine::Material>("Lit");
+    m->SetMainTexture(SurfaceGrain());
     m->SetColor(engine::Material::MAIN_COLOR, c);
     m->SetColor("_BaseColor", c);
     return m;

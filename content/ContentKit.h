@@ -14,6 +14,7 @@
 
 namespace engine {
 class Material;
+class Texture2D;
 class Mesh;
 } // namespace engine
 
@@ -22,7 +23,11 @@ namespace Kestrane::Content {
 // The unit cube centred on its origin (shared; never modified).
 [[nodiscard]] std::shared_ptr<engine::Mesh> UnitCube();
 // A flat material of that colour ("_Color" and "_BaseColor").
+// A lit material of one colour over the shared sandstone grain.
 [[nodiscard]] std::shared_ptr<engine::Material> FlatColour(const engine::Color& c);
+// The grain every surface of the content is painted over: soft light and dark patches and a few
+// pits, so lit faces show their depth and texture.
+[[nodiscard]] std::shared_ptr<engine::Texture2D> SurfaceGrain();
 
 // A drawn box of `size` at local `at` under `parent` (a scene root when parent is null).
 engine::GameObject& DrawnBox(engine::Transform* parent, const std::string& name, const engine::Vector3& at,

@@ -221,7 +221,10 @@ void HeroTransitionEffects() {
     particles.PlayOnCreate = false;
     particles.Stop(); // the smoke plays only over a blend
     particles.RateOverTime = 30.0f;
-    smoke.AddComponent<engine::ParticleSystemRenderer>().SetSharedMaterial(FlatColour({0.0f, 0.0f, 0.0f, 0.6f}));
+    auto smokeLook = FlatColour({0.0f, 0.0f, 0.0f, 0.6f});
+    smokeLook->ShaderName = "Particle";
+    smokeLook->SetMainTexture(nullptr);  // soft round puffs, not the surface grain
+    smoke.AddComponent<engine::ParticleSystemRenderer>().SetSharedMaterial(smokeLook);
     smoke.AddComponent<HeroTransitions::HeroTransitionSmoke>();
 }
 } // namespace

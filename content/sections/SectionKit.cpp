@@ -1,5 +1,7 @@
 #include "content/sections/SectionKit.h"
 
+#include "content/ContentKit.h"
+
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -43,6 +45,7 @@ std::shared_ptr<engine::Mesh> CubeMesh() {
 
 std::shared_ptr<engine::Material> Colour(const engine::Color& c) {
     auto m = std::make_shared<engine::Material>("Lit");
+    m->SetMainTexture(SurfaceGrain());
     m->SetColor(engine::Material::MAIN_COLOR, c);
     return m;
 }

@@ -18,14 +18,25 @@ std::vector<std::string>& Added() {
     static std::vector<std::string> dirs;
     return dirs;
 }
+uint64_t& TheGeneration() {
+    static uint64_t generation = 0;
+    return generation;
+}
 } // namespace
 
 void ShaderLibrary::AddDirectory(const std::string& path) {
     auto& dirs = Added();
-    if (std::find(dirs.begin(), dirs.end(), path) == dirs.end()) dirs.push_back(path);
+    if (std::find(dirs.begin(), dirs.end(), path) == dirs.end()) {
+        dirs.push_back(path);
+        ++TheGeneration();
+    }
 }
 
-void ShaderLibrary::RemoveDirectory(const std::string& path) { std::erase(Added(), path); }
+uint64_t ShaderLibrary::Generation() noexcept { return TheGeneration(); }
+
+void ShaderLibrary::RemoveDirectory(const std::string& path) {
+    if (std::erase(Added(), path) > 0) ++TheGeneration();
+}
 
 std::vector<std::string> ShaderLibrary::Directories() {
     std::vector<std::string> dirs{ENGINE_SHADER_DIR};

@@ -5,6 +5,7 @@
 // replaces an earlier one of the same name. The engine's standard set (Lit, Unlit, Sprite,
 // Text, Particle, Tilemap) comes first.
 //   engine::ShaderLibrary::AddDirectory("content/shaders");
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class ShaderLibrary {
 public:
     static void AddDirectory(const std::string& path);
     static void RemoveDirectory(const std::string& path);
+    // Changes whenever the folders do (a window opened before a folder was added reads again).
+    [[nodiscard]] static uint64_t Generation() noexcept;
     // The engine's folder first, then the added ones in order.
     [[nodiscard]] static std::vector<std::string> Directories();
     // Every shader in the folders as (name, source), read now.

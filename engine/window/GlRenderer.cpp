@@ -235,6 +235,7 @@ struct GlRenderer::Impl {
     uint64_t cameraStamp = 0;
 
     std::unordered_map<std::string, Program> programs;
+    uint64_t shaderGeneration = 0;
     Program error;
     std::array<Program*, 6> standard{};  // by DrawKind
     std::vector<std::string> failed;
@@ -351,6 +352,13 @@ GlRenderer::Impl::~Impl() {
 }
 
 void GlRenderer::Impl::LoadShaders() {
+    shaderGeneration = ShaderLibrary::Generation();
+    for (auto& [name, p] : programs) glDeleteProgram(p.Id);
+    programs.clear();
+    failed.clear();
+    reportedMissing.clear();
+    if (error.Id) glDeleteProgram(error.Id);
+    error = Program();
     std::string log;
     error.Name = "Error";
     error.Id = BuildProgram(kErrorSource, log);
@@ -776,6 +784,7 @@ int GlRenderer::ScreenHeight() const noexcept { return m_impl->height; }
 
 void GlRenderer::BeginFrame(const RenderList& list) {
     Impl& r = *m_impl;
+    if (r.shaderGeneration != ShaderLibrary::Generation()) r.LoadShaders();
     ++r.frame;
     if (r.frame % 256 == 0) r.Sweep();
     r.lastMaterial = nullptr;

@@ -337,11 +337,16 @@ TEST_F(PixelTest, AShaderThatDoesNotCompileLogsOnceAndDrawsTheErrorColour) {
     std::ofstream(folder / "Broken.glsl") << "#ifdef VERTEX\nvoid main() { gl_Position = vec4(0.0) }\n#endif\n"
                                              "#ifdef FRAGMENT\nout vec4 o_Color; void main() { o_Color = nonsense; }\n#endif\n";
     ShaderLibrary::AddDirectory(folder.string());
+    struct Forget {
+        std::filesystem::path folder;
+        ~Forget() {
+            ShaderLibrary::RemoveDirectory(folder.string());
+            std::filesystem::remove_all(folder);
+        }
+    } forget{folder};
     std::string error;
     window.reset();
     window = Window::TryOpen({.Title = "broken", .Width = W, .Height = H, .VSync = false}, error);
-    ShaderLibrary::RemoveDirectory(folder.string());
-    std::filesystem::remove_all(folder);
     ASSERT_NE(window, nullptr) << error;
     EXPECT_EQ(window->FailedShaders(), (std::vector<std::string>{"Broken"}));
     QuadObject("Broken", std::make_shared<Material>("Broken")).GetTransform().SetPosition({-1.5f, 0, 0});
