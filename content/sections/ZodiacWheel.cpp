@@ -5,7 +5,9 @@
 #include "content/sections/SectionKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "note_engine/NoteReactors/AnimatorReactor.h"
 #include "note_engine/NoteReactors/ParticleSystemReactor.h"
 #include "note_engine/NoteReactors/PositionReactor.h"
@@ -60,7 +62,16 @@ void ScoreTheWheel(engine::Transform& root, engine::Transform& wheel) {
     }
     engine::GameObject& dust = engine::CreateObject("StarDust", &root);
     dust.GetTransform().SetLocalPosition({0.0f, 2.0f, 2.0f});
-    dust.AddComponent<engine::ParticleSystem>().RateOverTime = 4.0f;
+    auto& stars = dust.AddComponent<engine::ParticleSystem>();
+    stars.RateOverTime = 4.0f;
+    stars.StartSpeed = 1.2f;
+    stars.StartSize = 0.25f;
+    stars.EndSize = 0.05f;
+    stars.ConeAngle = 70.0f;
+    stars.StartColor = {1.0f, 0.9f, 0.55f, 1.0f};
+    stars.EndColor = {1.0f, 0.6f, 0.2f, 0.0f};
+    auto starLook = std::make_shared<engine::Material>("Particle");
+    dust.AddComponent<engine::ParticleSystemRenderer>().SetSharedMaterial(starLook);
     auto& thicken = Reactor<Tamberlo::ParticleSystemReactor>(dust, 29);
     thicken.NoteOffEmissionRate = 4.0f;
     thicken.NoteOnEmissionRate = 40.0f;
