@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/systems/EngineSystems.h"
 #include "engine/window/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -55,7 +56,14 @@ int main(int argc, char** argv) {
 
     engine::World world;
     engine::World::SetCurrent(&world);
-    auto& input = world.AddSystem<engine::InputSystem>();
+    // $KESTRANE_AUDIO ("headless" or "openal") picks the audio output; otherwise a windowed run
+    // plays through OpenAL (silently without a device) and a headless one is silent.
+    const char* audio = std::getenv("KESTRANE_AUDIO");
+    const std::string audioChoice = audio ? audio : "";
+    engine::EngineSystemSettings systems;
+    if (audioChoice == "openal" || (audioChoice.empty() && window)) systems.Audio = engine::AudioBackendKind::OpenAL;
+    engine::AddEngineSystems(world, systems);
+    auto& input = world.GetSystem<engine::InputSystem>();
     if (window) {
         input.SetDevice(window->GetInputDevice());
         window->Attach(world);  // the frame's render step draws into it

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/World.h"
+#include "engine/systems/EngineSystems.h"
 #include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
 #include "tools/ToolCommand.h"
 
@@ -70,6 +71,7 @@ int RunTool(int argc, char** argv) {
     engine::Application::SetHeadless(true);
     engine::World world;
     engine::World::SetCurrent(&world);
+    engine::AddEngineSystems(world);
     world.SetAuthoringMode(true);
     Quintaro::PlatformAware::BuildSafeEditorTools::SetEditorSession(true);
     Quintaro::PlatformAware::BuildSafeEditorTools::SetAssetRoot(assetRoot);

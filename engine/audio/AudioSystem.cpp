@@ -10,11 +10,7 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() : m_backend(detail::MakeHeadlessBackend()) {
-    const char* asked = std::getenv("KESTRANE_AUDIO");
-    const std::string choice = asked ? asked : "";
-    if (choice == "openal" || (choice.empty() && !Application::IsHeadless())) SetBackend(AudioBackendKind::OpenAL);
-}
+AudioSystem::AudioSystem(AudioBackendKind backend) : m_backend(detail::MakeHeadlessBackend()) { SetBackend(backend); }
 
 AudioSystem::~AudioSystem() = default;
 

@@ -22,9 +22,8 @@ enum class AudioBackendKind : int32_t { Headless = 0, OpenAL = 1 };
 
 class AudioSystem : public WorldSystem {
 public:
-    // $KESTRANE_AUDIO ("headless" or "openal") picks the backend; otherwise headless runs are
-    // headless and windowed runs use OpenAL, falling back to headless without a device.
-    AudioSystem();
+    // Starts on the given backend; OpenAL without a device falls back to headless (logged).
+    explicit AudioSystem(AudioBackendKind backend = AudioBackendKind::Headless);
     ~AudioSystem() override;
 
     void Register(AudioSource& source);

@@ -30,8 +30,9 @@
 
 namespace engine {
 
-// An engine facility living in a world (input, physics, audio, tweens, rendering). The world calls
-// its phase hooks in the order systems were added.
+// An engine facility living in a world (input, physics, audio, tweens, rendering). The application,
+// the tools and the test harness add them up front in phase order (engine/systems/EngineSystems.h);
+// the world calls their hooks in that order.
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
@@ -100,6 +101,7 @@ public:
     // Adds a system after those already there (its hooks run after theirs).
     template <class S, class... Args>
     S& AddSystem(Args&&... args);
+    // Finds a system; one the world was not given is an error.
     template <class S>
     S& GetSystem();
     template <class S>
@@ -212,10 +214,8 @@ S& World::AddSystem(Args&&... args) {
 template <class S>
 S& World::GetSystem() {
     if (S* existing = FindSystem<S>()) return *existing;
-    auto system = std::make_unique<S>();
-    S& ref = *system;
-    m_systems.emplace_back(std::type_index(typeid(S)), std::move(system));
-    return ref;
+    throw InvalidOperationException(std::string("The world has no ") + typeid(S).name() +
+                                    "; a world's systems are added when it is made (AddEngineSystems).");
 }
 
 template <class S>

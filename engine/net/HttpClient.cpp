@@ -169,6 +169,8 @@ std::shared_ptr<HttpRequest> HttpClient::Put(const std::string& url, std::vector
     return World::Current().GetSystem<HttpSystem>().StartPut(url, std::move(body), options);
 }
 
+void HttpClient::AddSystem(World& world) { world.AddSystem<HttpSystem>(); }
+
 int HttpClient::ActiveCount() {
     World* world = World::CurrentOrNull();
     if (world == nullptr) return 0;

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class World;
+
 class HttpRequest {
 public:
     [[nodiscard]] bool IsDone() const noexcept { return m_done; }
@@ -47,6 +49,8 @@ public:
                                                           const HttpRequestOptions& options = {});
     // Transfers still running in the current world.
     [[nodiscard]] static int ActiveCount();
+    // Gives a world the system that runs its transfers.
+    static void AddSystem(World& world);
 };
 
 // Resumes the awaiting routine in the first frame after the request is done.

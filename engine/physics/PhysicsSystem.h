@@ -1,6 +1,6 @@
 #pragma once
-// The world's simulation (World::GetSystem<PhysicsSystem>(), created when the first body or
-// collider switches on). Each fixed step, after every OnPhysicsStep:
+// The world's simulation (World::GetSystem<PhysicsSystem>()). Each fixed step, after every
+// OnPhysicsStep:
 //   1. poses moved by code (transform or parent moves, SetPosition/MovePosition) reach the bodies
 //   2. the simulation advances by exactly one fixed step
 //   3. dynamic bodies write their pose and velocities back

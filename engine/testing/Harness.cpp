@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/StaticStores.h"
 #include "engine/scene/Scene.h"
+#include "engine/systems/EngineSystems.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +25,8 @@ std::string MakeDataFolder() {
 Harness::Harness(float frameDeltaSeconds, uint32_t seed)
     : m_world(std::make_unique<World>()), m_input(std::make_shared<ScriptedInput>()), m_frameDelta(frameDeltaSeconds) {
     World::SetCurrent(m_world.get());
-    m_world->AddSystem<InputSystem>().SetDevice(m_input);
+    AddEngineSystems(*m_world);
+    m_world->GetSystem<InputSystem>().SetDevice(m_input);
     m_consoleWas = Log::ConsoleOutput();
     Log::SetConsoleOutput(std::getenv("KESTRANE_TEST_LOG") != nullptr);
     m_logSubscription = Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {

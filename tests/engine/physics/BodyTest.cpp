@@ -218,12 +218,12 @@ TEST(RigidbodyMotion, TransformMovedByCodeCarriesItsBody) {
     EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
 }
 
-TEST(RigidbodyMotion, SystemComesWithTheFirstBodyAndForgetsSwitchedOffOnes) {
+TEST(RigidbodyMotion, SystemTakesSwitchedOnBodiesAndForgetsSwitchedOffOnes) {
     PhysicsWorld w;
-    EXPECT_EQ(w.h.GetWorld().FindSystem<PhysicsSystem>(), nullptr);
+    auto& system = w.h.GetWorld().GetSystem<PhysicsSystem>();
+    EXPECT_EQ(system.BodyCount(), 0);
     GameObject& o = CreateObject("body");
     auto& body = o.AddComponent<Rigidbody>();
-    auto& system = *w.h.GetWorld().FindSystem<PhysicsSystem>();
     o.AddComponent<SphereCollider>();
     EXPECT_EQ(system.BodyCount(), 1);
     EXPECT_EQ(system.ColliderCount(), 1);
