@@ -62,7 +62,9 @@ struct CameraDraw {
 
 struct LightingDraw {
     bool HasSun = false;
-    Vector3 SunDirection{0.3f, -1.0f, 0.5f};  // the way the light travels, normalised
+    // The way the light travels, normalised. Without a directional light in the scene, light
+    // comes from above, a little to the left and from behind the viewer, so fronts are lit.
+    Vector3 SunDirection = Vector3(0.35f, -0.45f, 0.82f).Normalized();
     Color SunColor = Color::White();          // colour times intensity
     Color Ambient{0.32f, 0.30f, 0.36f, 1.0f};
 };
