@@ -27,6 +27,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/Cameras/CameraShaker.h"
 #include "game/Cameras/FallbackCamera.h"
 #include "game/Cameras/HotKeyZoomer.h"
@@ -35,6 +36,7 @@
 #include "game/HeroTransitions/HeroArrivalGoo.h"
 #include "game/HeroTransitions/HeroDepartureGoo.h"
 #include "game/HeroTransitions/HeroTransitionSmoke.h"
+#include "game/ShaderDriving/DeathShaderDriver.h"
 #include "library/Runtime/Animators/BouncePositioner.h"
 #include "library/Runtime/Animators/TriggerEngineAnimatorOnSimpleEvent.h"
 #include "library/Runtime/DideroVezUra/AnimatorBeatMultApplier.h"
@@ -201,6 +203,16 @@ void HeroTransitionEffects() {
         return o;
     };
     engine::GameObject& departure = goo("Departure Goo");
+    // A mark where the hero left, dissolving each time it shows.
+    engine::GameObject& mark = engine::CreateObject("Departure Mark", &departure.GetTransform().GetChild(0));
+    auto& markSprite = mark.AddComponent<engine::SpriteRenderer>();
+    auto dark = std::make_shared<engine::Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) dark->SetPixel(x, y, {0.05f, 0.05f, 0.05f, 1.0f});
+    dark->Apply();
+    markSprite.SetSprite(engine::Sprite::Create(dark, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+    markSprite.SetSharedMaterial(FlatColour({1.0f, 1.0f, 1.0f, 1.0f}));
+    mark.AddComponent<ShaderDriving::DeathShaderDriver>().StepDelay = 0.03f;
     departure.AddComponent<HeroTransitions::HeroDepartureGoo>().GooRoot = &departure.GetTransform().GetChild(0).GetGameObject();
     engine::GameObject& arrival = goo("Arrival Goo");
     arrival.AddComponent<HeroTransitions::HeroArrivalGoo>().GooRoot = &arrival.GetTransform().GetChild(0).GetGameObject();

@@ -3,6 +3,9 @@
 // her. The exit completes the game.
 #include "content/sections/BakedWalls.h"
 #include "content/sections/SectionKit.h"
+#include "game/ShaderDriving/BeatShaderDriver.h"
+#include "game/Cameras/AlwaysLookAtThing.h"
+#include "content/sections/BossShake.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Bosses/HathorHuman.h"
 #include "game/Actors/Enemies/SunDisk.h"
@@ -88,6 +91,12 @@ void BuildHathorGoddess() {
     human.OtherAttacks = attacks;
     human.AttackDelay = 4.0f;
     human.SpeedupMultiplier = 1.05f;
+    goddess.AddComponent<ShakeOnBossHit<Bosses::HathorHuman>>();
+    // Her figure glows through to the sun's colour on the beat.
+    goddess.AddComponent<ShaderDriving::BeatShaderDriver>().AltTexture = SolidSprite(kSun);
+    // The eye over the hall follows the hero.
+    engine::GameObject& eye = Block(r, "EyeOfRa", {0.0f, 6.2f, 1.0f}, {1.2f, 0.6f, 0.6f}, {0.95f, 0.95f, 0.85f, 1.0f}, false);
+    eye.AddComponent<Cameras::AlwaysLookAtThing>().ThingToLookAt = &hero.GetTransform();
 
     // The ankhs: a sun that passes through one turns on the goddess, and that ankh is spent. A
     // column of them just past her hand, one for each of her lives: a sun thrown towards the

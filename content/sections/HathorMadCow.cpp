@@ -3,6 +3,8 @@
 // floor and a life hangs over the middle.
 #include "content/sections/BakedWalls.h"
 #include "content/sections/SectionKit.h"
+#include "game/Images/SpriteFlipper.h"
+#include "content/sections/BossShake.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Bosses/HathorCow.h"
 #include "game/Actors/Heroes/JumpingHero.h"
@@ -46,6 +48,9 @@ void BuildHathorMadCow() {
     cow.DamageTintSprite = &sprite;
     cow.SpeedAxes = {1.5f, 3.0f};
     cow.StartingHealth = 3.0f;
+    cow.GetGameObject().AddComponent<ShakeOnBossHit<Bosses::HathorCow>>();
+    // Her hooves: the sprite flips back and forth as she runs.
+    cow.GetGameObject().AddComponent<Images::SpriteFlipper>().FlipSeconds = 0.25f;
 
     Exit(r, {END - 1.5f, -3.0f, 0.0f}, {2.0f, 6.0f, 2.0f});
 }

@@ -2,6 +2,14 @@
 // waits in a sealed chamber; a portal into it opens only while every lamp is lit, and a bar along
 // the ceiling shows how many are.
 #include "content/sections/SectionKit.h"
+#include "game/StoneCarving/GlyphSpriteRenderer.h"
+#include "game/Mechanics/Zones/ExtraLifeZone.h"
+#include "game/Carvings/GlyphCaptureRigRoot.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Heroes/CrawlyHero.h"
 #include "game/Mechanics/FallingGlyph.h"
@@ -29,6 +37,43 @@ void Lamp(engine::Transform& parent, int index, const engine::Vector3& at) {
 }
 } // namespace
 
+// A glyph drawn far from the hall, where the capture camera sees only glyphs; its tablet's
+// trigger is stood in for at the tablet's place in the hall, where touching it gives a life.
+void GlyphCapture(engine::Transform& root) {
+    constexpr int GLYPH_LAYER = 15;
+    engine::GameObject& rig = engine::CreateObject("Glyph Capture Rig", &root);
+    rig.GetTransform().SetLocalPosition({0.0f, 0.0f, Carvings::GlyphCaptureRigRoot::WORLD_OFFSET});
+    auto& rigRoot = rig.AddComponent<Carvings::GlyphCaptureRigRoot>();
+    engine::GameObject& lens = engine::CreateObject("RenderTexture Camera", &rig.GetTransform());
+    lens.GetTransform().SetLocalPosition({0.0f, 0.0f, -5.0f});
+    auto& camera = lens.AddComponent<engine::Camera>();
+    camera.Orthographic = true;
+    camera.TargetTexture = std::make_shared<engine::RenderTexture>(128, 128);
+    camera.ClearFlags = engine::CameraClearFlags::SolidColor;
+    camera.BackgroundColor = {0.0f, 0.0f, 0.0f, 0.0f};
+    camera.CullingMask = 1 << GLYPH_LAYER;
+    engine::GameObject& target = engine::CreateObject("Capture Target", &rig.GetTransform());
+    rigRoot.ClonedCollidersRoot = &target;
+    auto& tablet = ZoneBox<Mechanics::Zones::ExtraLifeZone>(target.GetTransform(), "Glyph Tablet", {-11.0f, 5.0f, 0.0f},
+                                                            {0.8f, 0.8f, 2.0f}, {0.9f, 0.8f, 0.3f, 0.9f});
+    tablet.GetGameObject().SetLayer(GLYPH_LAYER);
+}
+
+// An eye carved into the ceiling's face: the glyph is laid onto the stone ahead of it.
+void CarvedEye(engine::Transform& root) {
+    engine::GameObject& carving = engine::CreateObject("Carved Eye", &root);
+    carving.GetTransform().SetLocalPosition({0.0f, 6.5f, -3.0f});
+    carving.AddComponent<engine::MeshFilter>();
+    carving.AddComponent<engine::MeshRenderer>();
+    auto& glyph = carving.AddComponent<StoneCarving::GlyphSpriteRenderer>();
+    auto ink = std::make_shared<engine::Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) ink->SetPixel(x, y, {0.15f, 0.12f, 0.1f, 1.0f});
+    ink->Apply();
+    glyph.SpriteToRender = engine::Sprite::Create(ink, {0, 0, 4, 4}, {0.5f, 0.5f}, 8); // half a unit, inside the stone's face
+    glyph.MaterialToRender = Colour({1.0f, 1.0f, 1.0f, 1.0f});
+}
+
 void BuildLightTheWay() {
     engine::GameObject& root = MakeRoot("LightTheWay");
     engine::Transform& r = root.GetTransform();
@@ -45,6 +90,8 @@ void BuildLightTheWay() {
     Block(r, "ChamberFloor", {10.0f, 2.5f, 0.0f}, {4.0f, 0.6f, 2.0f}, kStone);
     Block(r, "ChamberWall", {7.7f, 4.1f, 0.0f}, {0.6f, 3.8f, 2.0f}, kStone);
     Exit(r, {10.3f, 4.3f, 0.0f}, {2.5f, 2.5f, 2.0f});
+    GlyphCapture(r);
+    CarvedEye(r);
     engine::GameObject& inside = engine::CreateObject("ChamberInside", &r);
     inside.GetTransform().SetLocalPosition({9.0f, 4.3f, 0.0f});
     auto& portal = ZoneBox<Mechanics::Zones::TeleportZone>(r, "Portal", {10.0f, -4.5f, 0.0f}, {2.0f, 2.5f, 2.0f},

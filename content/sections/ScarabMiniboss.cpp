@@ -3,6 +3,9 @@
 // pillars pulse on the beat, and the mosaic round the arena's middle jumps and flips with it.
 #include "content/sections/BakedWalls.h"
 #include "content/sections/SectionKit.h"
+#include "library/Runtime/Animators/FollowTheLeader.h"
+#include "game/Actors/SelfDestructor.h"
+#include "content/sections/BossShake.h"
 #include "game/Actors/Bosses/Scarabaeus.h"
 #include "game/Actors/Enemies/Scarab.h"
 #include "game/Actors/Heroes/BeatCrawlyHero.h"
@@ -53,6 +56,8 @@ void BuildScarabMiniboss() {
     AddLook(minion, {0.7f, 0.7f, 0.7f}, {0.2f, 0.45f, 0.6f, 1.0f});
     KillZone(minion.GetTransform(), 0.85f);
     minion.AddComponent<Enemies::Scarab>().SpeedAxes = {2.5f, 2.5f};
+    // A beetle lives a while, so the hall never fills up.
+    minion.AddComponent<Actors::SelfDestructor>().DelaySeconds = 15.0f;
 
     engine::GameObject& spawn = engine::CreateObject("MinionSpawn", &r);
     spawn.GetTransform().SetLocalPosition({9.0f, 5.0f, 0.0f});
@@ -61,6 +66,16 @@ void BuildScarabMiniboss() {
     boss.MinionPrefab = &minion;
     boss.MinionSpawnPoint = &spawn.GetTransform();
     boss.SpeedAxes = {1.2f, 1.2f};
+    boss.GetGameObject().AddComponent<ShakeOnBossHit<Bosses::Scarabaeus>>();
+    // Three shell plates trail behind the great beetle.
+    auto& trail = boss.GetGameObject().AddComponent<Quintaro::Animators::FollowTheLeader>();
+    engine::GameObject& plates = engine::CreateObject("Trail", &r);
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& plate = Block(plates.GetTransform(), "Plate" + std::to_string(i), {8.0f, 0.0f, 0.5f},
+                                          {1.4f - 0.3f * static_cast<float>(i), 1.4f - 0.3f * static_cast<float>(i), 0.4f},
+                                          {0.12f, 0.28f, 0.4f, 1.0f}, false);
+        trail.Followers.insert(trail.Followers.begin(), &plate.GetTransform());
+    }
 
     Exit(r, {10.5f, -5.5f, 0.0f}, {2.0f, 2.0f, 2.0f});
 }

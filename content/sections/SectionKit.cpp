@@ -9,7 +9,10 @@
 
 #include <cmath>
 
+#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
+#include "library/Runtime/Animators/BounceLightValues.h"
+#include "library/Runtime/Animators/BounceRotator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tilemap/Tilemap.h"
@@ -136,6 +139,24 @@ void SectionCamera(engine::Transform& root, engine::GameObject& hero) {
     vcam.Priority = 10;
     vcam.Follow = &hero.GetTransform();
     cam.AddComponent<engine::FramingTransposer>().CameraDistance = CAMERA_DISTANCE;
+    // The view nods with the beat.
+    auto& nod = cam.AddComponent<Quintaro::Animators::BounceRotator>();
+    nod.UseMetronome = true;
+    nod.Amount = {1.5f, 1.5f, 0.0f};
+}
+
+void HeroLight(engine::GameObject& hero) {
+    engine::GameObject& o = engine::CreateObject("Realtime Light", &hero.GetTransform());
+    auto& light = o.AddComponent<engine::Light>();
+    light.Type = engine::LightType::Point;
+    light.Intensity = 4.0f;
+    light.Range = 5.0f;
+    light.LightColor = {1.0f, 0.85f, 0.6f, 1.0f};
+    auto& glow = o.AddComponent<Quintaro::Animators::BounceLightValues>();
+    glow.UseMetronome = true;
+    glow.TimeFactor = 4.0f;
+    glow.RadiusAmount = 1.0f;
+    glow.IntensityAmount = 1.5f;
 }
 
 Mechanics::Zones::ExitZone& Exit(engine::Transform& parent, const engine::Vector3& at, const engine::Vector3& size,

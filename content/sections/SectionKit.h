@@ -103,6 +103,8 @@ T& Enemy(engine::Transform& parent, const std::string& name, const engine::Vecto
 // camera side, looking onto it and framing `hero`. It comes and goes with the section scene, so
 // each arrival is a camera cut.
 void SectionCamera(engine::Transform& root, engine::GameObject& hero);
+// The hero's own light, glowing with the beat.
+void HeroLight(engine::GameObject& hero);
 
 // The hero object: a body with gravity as asked, a small sphere collider and a visible cube; and
 // the section camera that frames it. Returns the hero component, added last.
@@ -115,6 +117,7 @@ THero& Hero(engine::Transform& root, const engine::Vector3& at, const engine::Co
     o.AddComponent<engine::SphereCollider>().SetRadius(radius);
     AddLook(o, {radius * 2.0f, radius * 2.0f, radius * 2.0f}, colour);
     SectionCamera(root, o);
+    HeroLight(o);
     return o.AddComponent<THero>();
 }
 

@@ -3,6 +3,7 @@
 // roll sounds it and sends each of its notes to the signs and ornaments keyed to that note.
 #include "content/WheelScore.h"
 #include "content/sections/SectionKit.h"
+#include "game/ShaderDriving/ThreeCurveShaderDriver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
@@ -106,6 +107,13 @@ void BuildZodiacWheel() {
     }
 
     ScoreTheWheel(r, wheel.GetTransform());
+    // The night sky behind the wheel shimmers with the kick, the bass line and the timpani.
+    engine::GameObject& sky = Block(r, "Sky", {0.0f, 1.0f, 4.0f}, {30.0f, 16.0f, 0.2f}, {0.08f, 0.1f, 0.25f, 1.0f}, false);
+    auto& shimmer = sky.GetTransform().GetChild(0).GetGameObject().AddComponent<ShaderDriving::ThreeCurveShaderDriver>();
+    using Channel = ShaderDriving::ThreeCurveShaderDriver::ChannelIds;
+    shimmer.MetronomeChannelA = Channel::KickVelocity;
+    shimmer.MetronomeChannelB = Channel::BasslineVelocity;
+    shimmer.MetronomeChannelC = Channel::TimpaniVelocity;
 
     for (int i = 0; i < 3; ++i) {
         const engine::Vector3 at{-5.0f + 6.0f * static_cast<float>(i), -5.0f, 0.0f};

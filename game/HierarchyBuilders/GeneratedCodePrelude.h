@@ -294,6 +294,7 @@
 #include "note_engine/NoteValues/NoteValueBase.h"
 #include "note_engine/PianoRoll/PianoRoller.h"
 #include "content/ContentKit.h"
+#include "content/sections/BossShake.h"
 #include "content/sections/SectionKit.h"
 
 #include <memory>

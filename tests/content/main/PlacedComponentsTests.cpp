@@ -122,15 +122,20 @@ TEST(DemoMainScene, TheCameraShakesZoomsAndFallsBackTheNineKeyJumpsTheMusic) {
     g.h.Step();
     EXPECT_NEAR(camera->FieldOfView - fov, 5.0f, 0.3f);
 
-    // With the main camera off, the fallback takes over, and gives way again.
+    // With every camera off (the main one and any a section brought), the fallback takes over,
+    // and gives way again.
     engine::Camera* fallback = Object("Fallback Camera").GetComponent<engine::Camera>();
     EXPECT_FALSE(fallback->GetEnabled());
-    camera->SetEnabled(false);
+    std::vector<engine::Camera*> others;
+    for (engine::Camera* c : engine::Camera::AllCameras())
+        if (c != fallback && c->GetEnabled()) others.push_back(c);
+    for (engine::Camera* c : others) c->SetEnabled(false);
     g.h.Step(2);
     EXPECT_TRUE(fallback->GetEnabled());
     camera->SetEnabled(true);
     g.h.Step(2);
     EXPECT_FALSE(fallback->GetEnabled());
+    for (engine::Camera* c : others) c->SetEnabled(true);
 
     // The nine key sends the music 90 % into its clips.
     ASSERT_TRUE(g.h.StepUntil([] {

@@ -15,6 +15,18 @@
 #include "engine/testing/Harness.h"
 #include "game/ActorMovers/DeviceInputs/MobileInputGate.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Actors/Bosses/HathorCow.h"
+#include "game/Actors/Bosses/HathorHuman.h"
+#include "game/Actors/Bosses/Scarabaeus.h"
+#include "game/Actors/Enemies/Scarab.h"
+#include "game/ShaderDriving/ThreeCurveShaderDriver.h"
 #include "game/Actors/Heroes/HeroFinder.h"
 #include "game/Mechanics/Zones/DeathZone.h"
 #include "game/Physics2D3D/SceneRoot.h"
@@ -242,5 +254,128 @@ TEST(TileArenas, TheBakedWallsHoldTheHeroIn) {
         EXPECT_GT(x, wall) << "through the wall";
         // The cow stands between the hero and her arena's wall.
         if (index != SceneIndexes::HathorMadCow) EXPECT_LT(x, wall + 3.0f) << "the hero never reached the wall";
+    }
+}
+
+// What the sections dress their play with: the view nods and the hero's light glows with the
+// beat; each boss's hits shake the view; the great beetle trails its plates and its beetles
+// do not outstay; the cow's sprite runs; the eye follows the hero; the goddess and the wheel's
+// sky are driven by the beat clock; a glyph captured far away stands in the hall and gives a
+// life; an eye is carved onto the ceiling.
+TEST(SectionDressing, EachPieceDoesItsWorkInPlay) {
+    int shakes = 0;
+    const auto countShakes = [&] {
+        shakes = 0;
+        Events::EventBinder::Bind(Events::CameraEventTypes::ShakeTriggered, Events::HandlerId::Named(&shakes, "shakes"), [&] { ++shakes; });
+    };
+    const auto stopCounting = [&] {
+        Events::EventBinder::Unbind(Events::CameraEventTypes::ShakeTriggered, Events::HandlerId::Named(&shakes, "shakes"));
+    };
+    {
+        SCOPED_TRACE("ScarabMiniboss");
+        Section s(SceneIndexes::ScarabMiniboss, Presets::front);
+        countShakes();
+        auto* camera = Named<engine::VirtualCamera>("Section Camera");
+        auto* light = Named<engine::Light>("Realtime Light");
+        ASSERT_TRUE(camera && light);
+        std::set<float> tilts, glows;
+        for (int i = 0; i < 60; ++i) {
+            s.h.Step();
+            tilts.insert(std::round(camera->GetTransform().GetLocalRotation().x * 1e4f));
+            glows.insert(std::round(light->Intensity * 100.0f));
+        }
+        EXPECT_GT(tilts.size(), 3u) << "the view does not nod";
+        EXPECT_GT(glows.size(), 3u) << "the hero's light does not glow";
+        auto* boss = engine::FindObjectOfType<Kestrane::Bosses::Scarabaeus>();
+        ASSERT_NE(boss, nullptr);
+        boss->TakeDamage(0.1f);
+        s.h.Step(2);
+        EXPECT_EQ(shakes, 1);
+        s.h.StepSeconds(2.0f);
+        EXPECT_LT(engine::Vector3::Distance(Named<engine::Transform>("Plate0")->GetPosition(), boss->GetTransform().GetPosition()), 0.1f)
+            << "the last plate rides on the beetle";
+        // A beetle sent out is gone again after its time.
+        ASSERT_TRUE(s.h.StepUntil([] { return engine::FindObjectsOfType<Kestrane::Enemies::Scarab>().size() > 1; }, 60 * 20));
+        engine::Handle<engine::GameObject> minion;
+        for (auto* scarab : engine::FindObjectsOfType<Kestrane::Enemies::Scarab>())
+            if (scarab != boss) minion = &scarab->GetGameObject();
+        s.h.StepSeconds(15.5f);
+        EXPECT_EQ(minion.Get(), nullptr) << "the beetle outstays";
+        stopCounting();
+    }
+    {
+        SCOPED_TRACE("HathorMadCow");
+        Section s(SceneIndexes::HathorMadCow, Presets::front);
+        countShakes();
+        auto* cow = engine::FindObjectOfType<Kestrane::Bosses::HathorCow>();
+        ASSERT_NE(cow, nullptr);
+        auto* sprite = cow->GetComponent<engine::SpriteRenderer>();
+        const bool flip = sprite->FlipX;
+        s.h.StepSeconds(0.3f);
+        EXPECT_NE(sprite->FlipX, flip) << "the cow's sprite does not run";
+        cow->TakeDamage(0.5f);
+        s.h.Step(2);
+        EXPECT_EQ(shakes, 1);
+        stopCounting();
+    }
+    {
+        SCOPED_TRACE("HathorGoddess");
+        Section s(SceneIndexes::HathorGoddess, Presets::front);
+        countShakes();
+        auto* eye = Named<engine::Transform>("EyeOfRa");
+        ASSERT_NE(eye, nullptr);
+        s.h.StepSeconds(1.0f);
+        const engine::Vector3 toHero = (HeroFinder::HeroWorldPosition() - eye->GetPosition()).Normalized();
+        EXPECT_GT(engine::Vector3::Dot(eye->Forward(), toHero), 0.999f) << "the eye does not follow the hero";
+        auto* goddess = engine::FindObjectOfType<Kestrane::Bosses::HathorHuman>();
+        ASSERT_NE(goddess, nullptr);
+        auto material = goddess->GetComponent<engine::SpriteRenderer>()->GetMaterial();
+        std::set<float> blends;
+        for (int i = 0; i < 60; ++i) {
+            s.h.Step();
+            blends.insert(std::round(goddess->GetComponent<engine::SpriteRenderer>()->GetMaterial()->GetFloat("_BlendAmount") * 100.0f));
+        }
+        EXPECT_GT(blends.size(), 3u) << "the goddess is not driven by the beat";
+        EXPECT_TRUE(goddess->GetComponent<engine::SpriteRenderer>()->GetMaterial()->HasProperty("_AltTex"));
+        goddess->TakeDamage(1.0f);
+        s.h.Step(2);
+        EXPECT_EQ(shakes, 1);
+        stopCounting();
+    }
+    {
+        SCOPED_TRACE("ZodiacWheel");
+        Section s(SceneIndexes::ZodiacWheel, Presets::front);
+        auto sky = Kestrane::ShaderDriving::ThreeCurveShaderDriver::SharedDrivenMaterial();
+        ASSERT_NE(sky, nullptr) << "no material claimed";
+        std::set<float> a;
+        for (int i = 0; i < 90; ++i) {
+            s.h.Step();
+            a.insert(std::round(sky->GetFloat("_A") * 100.0f));
+        }
+        EXPECT_GT(a.size(), 3u) << "the sky does not follow the kick";
+        EXPECT_TRUE(sky->HasProperty("_B") && sky->HasProperty("_C"));
+    }
+    {
+        SCOPED_TRACE("LightTheWay");
+        Section s(SceneIndexes::LightTheWay, Presets::front);
+        s.h.Step(2);
+        auto* proxy = Named<engine::Transform>("Glyph Tablet_ColliderProxy");
+        ASSERT_NE(proxy, nullptr) << "the captured glyph has no stand-in";
+        const engine::Vector3 local = s.Root->GetTransform().InverseTransformPoint(proxy->GetPosition());
+        EXPECT_LT(engine::Vector3::Distance(local, {-11.0f, 5.0f, 0.0f}), 1e-3f) << "the stand-in is not in the hall";
+        int lives = 0;
+        Events::EventBinder::Bind(Events::HeroEventTypes::GainedLifePoints, Events::HandlerId::Named(&lives, "lives"), [&] { ++lives; });
+        HeroFinder::HeroTransform()->SetPosition(proxy->GetPosition());
+        s.h.Step(4);
+        EXPECT_EQ(lives, 1) << "touching the glyph gives no life";
+        Events::EventBinder::Unbind(Events::HeroEventTypes::GainedLifePoints, Events::HandlerId::Named(&lives, "lives"));
+        // The carving lies on the ceiling's face, a hair in front of it.
+        auto* carving = Named<engine::MeshFilter>("Carved Eye");
+        ASSERT_NE(carving, nullptr);
+        ASSERT_TRUE(carving->SharedMesh && !carving->SharedMesh->vertices.empty());
+        for (const auto& v : carving->SharedMesh->vertices) {
+            const engine::Vector3 at = s.Root->GetTransform().InverseTransformPoint(carving->GetTransform().TransformPoint(v));
+            EXPECT_NEAR(at.z, -1.01f, 1e-3f);
+        }
     }
 }
