@@ -1,5 +1,7 @@
 #pragma once
-// Projects a material onto the surfaces inside a box in front of its object (local +z).
+// A material for the surfaces inside a box in front of its object (local +z). The window draws
+// it as a textured quad across the box at its centre plane, faded by FadeFactor; it does not
+// project the texture onto the surfaces inside the box.
 //   auto& d = obj.AddComponent<engine::DecalProjector>();
 //   d.SetMaterial(preview);  d.Pivot = {0, 0, 1};  d.Size = {20, 10, 2};
 #include "engine/core/Component.h"
