@@ -24,6 +24,7 @@
 #include "library/Runtime/Animators/Rotator.h"
 #include "library/Runtime/Animators/RotatorRandomizer.h"
 #include "library/Runtime/Animators/ScaleAfterDelay.h"
+#include "library/Runtime/Lenses/AlwaysFaceCamera.h"
 #include "library/Runtime/DideroVezUra/AlbumConfigInstance.h"
 #include "library/Runtime/DideroVezUra/Reverbinator.h"
 #include "library/Runtime/DideroVezUra/TurnTable.h"
@@ -113,7 +114,8 @@ void BuildDesert() {
     text.Text = "NUVARO";
     text.CharacterSize = 0.3f;
     text.TextColor = {1.0f, 0.85f, 0.4f, 1.0f};
-    // The name rises out of the sand at the start.
+    // The name turns to face the swaying camera, and rises out of the sand at the start.
+    title.AddComponent<Quintaro::Lenses::AlwaysFaceCamera>();
     auto& rise = title.AddComponent<Quintaro::Animators::ScaleAfterDelay>();
     rise.InitialDelay = 0.3f;
     rise.TweenDuration = 1.2f;

@@ -28,6 +28,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/Cameras/AlwaysFaceCamera.h"
 #include "game/Cameras/CameraShaker.h"
 #include "game/Cameras/FallbackCamera.h"
 #include "game/Cameras/HotKeyZoomer.h"
@@ -213,12 +214,14 @@ void HeroTransitionEffects() {
     markSprite.SetSprite(engine::Sprite::Create(dark, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
     markSprite.SetSharedMaterial(FlatColour({1.0f, 1.0f, 1.0f, 1.0f}));
     mark.AddComponent<ShaderDriving::DeathShaderDriver>().StepDelay = 0.03f;
+    mark.AddComponent<Cameras::AlwaysFaceCamera>(); // on whatever plane the section lies
     departure.AddComponent<HeroTransitions::HeroDepartureGoo>().GooRoot = &departure.GetTransform().GetChild(0).GetGameObject();
     engine::GameObject& arrival = goo("Arrival Goo");
     arrival.AddComponent<HeroTransitions::HeroArrivalGoo>().GooRoot = &arrival.GetTransform().GetChild(0).GetGameObject();
 
     engine::GameObject& ring = engine::CreateObject("Arrival Ring", &arrival.GetTransform());
     ring.AddComponent<engine::SpriteRenderer>();
+    ring.AddComponent<Cameras::AlwaysFaceCamera>();
     auto& animator = ring.AddComponent<engine::Animator>();
     for (const char* trigger : {"Arrive", "Settle", "Fall"}) animator.AddParameter(trigger, engine::AnimatorParameterType::Trigger);
     ring.AddComponent<Quintaro::DideroVezUra::AnimatorBeatMultApplier>();

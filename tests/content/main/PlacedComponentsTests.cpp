@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -84,6 +85,9 @@ TEST(DemoTitle, TheTitleShowsItsVersionAndComesAlive) {
     EXPECT_GT(engine::Vector3::Distance(camera.GetPosition(), camera0), 0.01f) << "the view does not drift";
     EXPECT_GT(cloud.GetPosition().x - cloud0.x, 1.0f);
     EXPECT_FALSE(engine::Quaternion::Angle(amulet.GetRotation(), amulet0) < 1.0f) << "the amulet does not turn";
+    // The title text turns to face the camera (it sways, so the text's forward follows it).
+    const engine::Vector3 toText = (title.GetPosition() - camera.GetPosition()).Normalized();
+    EXPECT_GT(engine::Vector3::Dot(title.Forward(), toText), 0.9999f);
     // The sand's shader is given the sun's direction.
     auto material = Object("Sand").GetComponent<engine::MeshRenderer>()->SharedMaterial();
     const engine::Vector3 sun = Object("Sunlight").GetTransform().Forward();
@@ -168,8 +172,21 @@ TEST(DemoMainScene, ASectionChangeShowsTheGooAndSmokeAndTellsTheAnimators) {
     EXPECT_TRUE(g.h.StepUntil([&] { return !blobs.ActiveSelf(); }, 60 * 6)) << "the goo stays";
     EXPECT_FALSE(smoke->IsEmitting()) << "the smoke outlasts the blend";
     EXPECT_NE(std::find(ring->FiredTriggers().begin(), ring->FiredTriggers().end(), "Settle"), ring->FiredTriggers().end());
+    // Once the view has settled, the ring faces the camera, whatever plane the section lies on.
+    g.h.Step(2);
+    // The ring faces the camera, whatever plane the section lies on.
+    const engine::Transform& ringAt = ring->GetTransform();
+    const engine::Vector3 toRing = (ringAt.GetPosition() - engine::Camera::Main()->GetTransform().GetPosition()).Normalized();
+    EXPECT_GT(engine::Vector3::Dot(ringAt.Forward(), toRing), 0.999f);
     // A death is heard by the life display's animator.
+    engine::GameObject& departed = Object("Departure Goo").GetTransform().GetChild(0).GetGameObject();
     Kestrane::Actors::Heroes::HeroFinder::TheHero()->Die();
     g.h.Step(3);
+    // Where the hero fell, the mark shows and dissolves.
+    ASSERT_TRUE(g.h.StepUntil([&] { return departed.ActiveSelf(); }, 60 * 4)) << "no departure goo";
+    g.h.StepSeconds(0.5f);
+    auto mark = departed.GetTransform().GetChild(departed.GetTransform().ChildCount() - 1).GetGameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GT(mark->GetMaterial()->GetFloat("_DestroyAmount"), 0.1f) << "the mark does not dissolve";
     EXPECT_NE(std::find(lives->FiredTriggers().begin(), lives->FiredTriggers().end(), "LifeLost"), lives->FiredTriggers().end());
 }
