@@ -26,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/Cameras/AlwaysFaceCamera.h"
@@ -212,7 +213,9 @@ void HeroTransitionEffects() {
         for (int x = 0; x < 4; ++x) dark->SetPixel(x, y, {0.05f, 0.05f, 0.05f, 1.0f});
     dark->Apply();
     markSprite.SetSprite(engine::Sprite::Create(dark, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
-    markSprite.SetSharedMaterial(FlatColour({1.0f, 1.0f, 1.0f, 1.0f}));
+    auto markLook = std::make_shared<engine::Material>("Kestrane/Dissolve");
+    markLook->SetColor(engine::Material::MAIN_COLOR, engine::Color::White());
+    markSprite.SetSharedMaterial(markLook);
     mark.AddComponent<ShaderDriving::DeathShaderDriver>().StepDelay = 0.03f;
     mark.AddComponent<Cameras::AlwaysFaceCamera>(); // on whatever plane the section lies
     departure.AddComponent<HeroTransitions::HeroDepartureGoo>().GooRoot = &departure.GetTransform().GetChild(0).GetGameObject();

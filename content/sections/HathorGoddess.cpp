@@ -6,6 +6,7 @@
 #include "game/ShaderDriving/BeatShaderDriver.h"
 #include "game/Cameras/AlwaysLookAtThing.h"
 #include "content/sections/BossShake.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Actors/Bosses/HathorHuman.h"
 #include "game/Actors/Enemies/SunDisk.h"
@@ -58,6 +59,7 @@ void BuildHathorGoddess() {
     AddLook(goddess, {2.0f, 4.0f, 1.0f}, {0.9f, 0.5f, 0.5f, 1.0f});
     auto& sprite = goddess.AddComponent<engine::SpriteRenderer>();
     sprite.SetSprite(SolidSprite({0.9f, 0.5f, 0.5f, 1.0f}));
+    sprite.SetSharedMaterial(std::make_shared<engine::Material>("Kestrane/BeatPulse"));  // what the beat driver writes
 
     // The disk rises above her after the intro and pulses with the beat.
     engine::GameObject& disk = engine::CreateObject("SunDisk", &goddess.GetTransform());

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "note_engine/NoteReactors/AnimatorReactor.h"
@@ -109,7 +110,9 @@ void BuildZodiacWheel() {
     ScoreTheWheel(r, wheel.GetTransform());
     // The night sky behind the wheel shimmers with the kick, the bass line and the timpani.
     engine::GameObject& sky = Block(r, "Sky", {0.0f, 1.0f, 4.0f}, {30.0f, 16.0f, 0.2f}, {0.08f, 0.1f, 0.25f, 1.0f}, false);
-    auto& shimmer = sky.GetTransform().GetChild(0).GetGameObject().AddComponent<ShaderDriving::ThreeCurveShaderDriver>();
+    engine::GameObject& skyLook = sky.GetTransform().GetChild(0).GetGameObject();
+    skyLook.GetComponent<engine::MeshRenderer>()->SharedMaterial()->ShaderName = "Kestrane/BeatChannels";
+    auto& shimmer = skyLook.AddComponent<ShaderDriving::ThreeCurveShaderDriver>();
     using Channel = ShaderDriving::ThreeCurveShaderDriver::ChannelIds;
     shimmer.MetronomeChannelA = Channel::KickVelocity;
     shimmer.MetronomeChannelB = Channel::BasslineVelocity;
