@@ -227,7 +227,7 @@ void HeroTransitionEffects() {
     ring.AddComponent<Cameras::AlwaysFaceCamera>();
     auto& animator = ring.AddComponent<engine::Animator>();
     for (const char* trigger : {"Arrive", "Settle", "Fall"}) animator.AddParameter(trigger, engine::AnimatorParameterType::Trigger);
-    ring.AddComponent<Quintaro::DideroVezUra::AnimatorBeatMultApplier>();
+    ring.AddComponent<Quintaro::DideroVezUra::AnimatorBeatMultApplier>().SpeedModifier = 1.5f; // a brisk ring
     auto& controller = ring.AddComponent<HeroTransitions::HeroAnimatorController>();
     using Quintaro::SimpleEvents::CameraEventTypes;
     using Quintaro::SimpleEvents::HeroEventTypes;

@@ -161,6 +161,7 @@ TEST(DemoMainScene, ASectionChangeShowsTheGooAndSmokeAndTellsTheAnimators) {
     engine::GameObject& blobs = Object("Arrival Goo").GetTransform().GetChild(0).GetGameObject();
     engine::Animator* ring = Object("Arrival Ring").GetComponent<engine::Animator>();
     engine::Animator* lives = Object("Life Display").GetComponent<engine::Animator>();
+    EXPECT_FLOAT_EQ(ring->Speed, 1.5f) << "the ring's animator was not sped up";
     engine::ParticleSystem* smoke = Object("Transition Smoke").GetComponent<engine::ParticleSystem>();
     // The first section arrives: its camera's series brings the goo out under the hero, in smoke.
     ASSERT_TRUE(g.h.StepUntil([&] { return blobs.ActiveSelf(); }, 60 * 8)) << "the arrival goo never showed";
