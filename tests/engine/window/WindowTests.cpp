@@ -239,6 +239,26 @@ TEST_F(PixelTest, SpritesShowTheirTexturePixelsRectAndPivotAndFlip) {
     EXPECT_EQ(At(0.5f, 0.0f), kBlack);
 }
 
+TEST_F(PixelTest, ATexturesNewPixelsShowOnceApplied) {
+    auto texture = Pixels(1, 1, {Color::Red()});
+    CreateObject("Sprite").AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f}, 1.0f));
+    Draw();
+    EXPECT_EQ(At(0, 0), kRed);
+    texture->SetPixel(0, 0, Color::Blue());
+    Draw();
+    EXPECT_EQ(At(0, 0), kRed) << "written but not applied";
+    texture->Apply();
+    Draw();
+    EXPECT_EQ(At(0, 0), kBlue);
+    // A new window has its own GPU copies: nothing of the closed one's is reused.
+    window.reset();
+    std::string error;
+    window = Window::TryOpen({.Title = "again", .Width = W, .Height = H, .VSync = false}, error);
+    ASSERT_NE(window, nullptr) << error;
+    Draw();
+    EXPECT_EQ(At(0, 0), kBlue);
+}
+
 TEST_F(PixelTest, TurningTheSunChangesWhichFaceIsLit) {
     camera->Orthographic = false;
     camera->GetTransform().SetPosition({0, 0, -4});
