@@ -3,9 +3,29 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 
+#include "engine/core/detail/LateLibrary.h"
+
 #include <sndfile.h>
 
 namespace engine {
+
+namespace {
+#define SNDFILE_FUNCTIONS(X) X(sf_open) X(sf_close) X(sf_readf_float) X(sf_strerror)
+// libsndfile is opened with the first sound file read (see LateLibrary.h).
+SNDFILE_FUNCTIONS(ENGINE_LATE_POINTER)
+
+void LoadSndfile() {
+    static const std::string failure = [] {
+        std::string why;
+        void* library = detail::OpenLateLibrary({"libsndfile.so.1"}, why);
+        if (library != nullptr) {
+            SNDFILE_FUNCTIONS(ENGINE_LATE_BIND)
+        }
+        return why;
+    }();
+    if (!failure.empty()) throw Exception("The sound file library could not be loaded: " + failure);
+}
+} // namespace
 
 namespace {
 uint64_t NextClipId() {
@@ -38,6 +58,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path) {
+    LoadSndfile();
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (file == nullptr) {

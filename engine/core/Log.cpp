@@ -2,7 +2,10 @@
 
 #include "engine/core/Exceptions.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,83 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Console lines go through large stdio buffers: one write per line made a tool run with many
+// warnings spend most of its time in the kernel. The buffers are emptied once per frame, at
+// once for an error, assert or exception line, at exit (stdio does that) and by the crash
+// handler below. Stdio rather than a buffer of our own keeps the order of other output on the
+// same stream (std::cout, printf).
+struct Console {
+    std::mutex lock;
+    FILE* out = nullptr; // none: the process's stdout and stderr
+    FILE* err = nullptr;
+    FILE* last = nullptr; // the stream of the line before
+    bool prepared = false;
+};
+
+Console& TheConsole() {
+    static Console console;
+    return console;
+}
+
+constexpr size_t CONSOLE_BUFFER_BYTES = 256 * 1024;
+constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction s_previousActions[std::size(CRASH_SIGNALS)];
+
+void FlushStreams(Console& c) {
+    std::fflush(c.out);
+    std::fflush(c.err);
+}
+
+// Shows what was logged before the crash, then lets the signal do what it did before.
+void OnCrash(int signal) {
+    Console& c = TheConsole();
+    if (c.out != nullptr) FlushStreams(c);
+    for (size_t i = 0; i < std::size(CRASH_SIGNALS); ++i) {
+        if (CRASH_SIGNALS[i] == signal) ::sigaction(signal, &s_previousActions[i], nullptr);
+    }
+    ::raise(signal);
+}
+
+void Prepare(Console& c) {
+    if (c.prepared) return;
+    c.prepared = true;
+    if (c.out == nullptr) c.out = stdout;
+    if (c.err == nullptr) c.err = stderr;
+    static char outBuffer[CONSOLE_BUFFER_BYTES];
+    static char errBuffer[CONSOLE_BUFFER_BYTES];
+    std::fflush(c.out);
+    std::fflush(c.err);
+    std::setvbuf(c.out, outBuffer, _IOFBF, sizeof outBuffer);
+    std::setvbuf(c.err, errBuffer, _IOFBF, sizeof errBuffer);
+    static const bool handlers = [] {
+        struct sigaction action {};
+        action.sa_handler = OnCrash;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_NODEFER;
+        for (size_t i = 0; i < std::size(CRASH_SIGNALS); ++i) ::sigaction(CRASH_SIGNALS[i], &action, &s_previousActions[i]);
+        return true;
+    }();
+    (void)handlers;
+}
+
+void WriteConsoleLine(LogType type, const std::string& line) {
+    Console& c = TheConsole();
+    std::lock_guard<std::mutex> guard(c.lock);
+    Prepare(c);
+    FILE* stream = (type == LogType::Log) ? c.out : c.err;
+    // Lines on the two streams keep their order where both reach one terminal.
+    if (c.last != nullptr && c.last != stream) std::fflush(c.last);
+    c.last = stream;
+    if (type != LogType::Log) {
+        std::fputc('[', stream);
+        std::fputs(std::string(LogTypeName(type)).c_str(), stream);
+        std::fputs("] ", stream);
+    }
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) std::fflush(stream);
 }
 } // namespace
 
@@ -47,15 +127,7 @@ void Log::Exception(const std::exception& e) { Write(LogType::Exception, Describ
 void Log::Write(LogType type, std::string_view text, std::string_view stackTrace) {
     LogState& state = State();
     std::string line(text);
-    if (state.console) {
-        FILE* out = (type == LogType::Log) ? stdout : stderr;
-        if (type == LogType::Log) {
-            std::fprintf(out, "%s\n", line.c_str());
-        } else {
-            std::fprintf(out, "[%s] %s\n", std::string(LogTypeName(type)).c_str(), line.c_str());
-        }
-        std::fflush(out);
-    }
+    if (state.console) WriteConsoleLine(type, line);
     // A listener that logs would recurse without end; lines logged from inside a listener still
     // reach the console but not the listeners again.
     if (state.depth > 0) return;
@@ -95,6 +167,22 @@ Log::Subscription& Log::Subscription::operator=(Subscription&& other) noexcept {
 }
 
 void Log::SetConsoleOutput(bool on) { State().console = on; }
+
+void Log::Flush() {
+    Console& c = TheConsole();
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (c.prepared) FlushStreams(c);
+}
+
+void Log::SetConsoleStreams(FILE* out, FILE* err) {
+    Console& c = TheConsole();
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (c.prepared) FlushStreams(c);
+    c.out = out;
+    c.err = err;
+    c.last = nullptr;
+    c.prepared = false;
+}
 bool Log::ConsoleOutput() { return State().console; }
 
 } // namespace engine

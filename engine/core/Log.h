@@ -1,9 +1,12 @@
 #pragma once
 // The host log: information, warning and error lines (plus assert and exception), echoed to the
-// console and handed to every subscriber on the main thread.
+// console and handed to every subscriber on the main thread. The console echo is buffered: it
+// reaches the terminal at the end of every frame, at once for an error, assert or exception
+// line, at exit and when the process crashes.
 #include "engine/core/Format.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <string>
@@ -53,6 +56,11 @@ public:
     // Console echo on or off (tests capture the log and keep the console quiet).
     static void SetConsoleOutput(bool on);
     [[nodiscard]] static bool ConsoleOutput();
+    // Writes out the console lines buffered so far.
+    static void Flush();
+    // The streams information lines and the other lines go to (null: stdout and stderr). Both
+    // are given large buffers; tests hand in streams of their own.
+    static void SetConsoleStreams(std::FILE* out, std::FILE* err);
 };
 
 std::string_view LogTypeName(LogType type);

@@ -2,6 +2,8 @@
 // them.
 #include "engine/core/World.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 void World::Frame(float deltaSeconds) {
@@ -19,6 +21,7 @@ void World::Frame(float deltaSeconds) {
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].second->OnEndFrame();  // a step may add a system
     FlushDestroyed();
     CollectGarbage();
+    Log::Flush(); // the frame's console lines in one write
     if (previous != nullptr) SetCurrent(previous);
 }
 

@@ -3,6 +3,10 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/World.h"
 
+#include "engine/core/detail/LateLibrary.h"
+
+// Calls go through pointers (below), which the compiler's type checks of these two cannot see.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -16,9 +20,25 @@ namespace {
 // Enough for any status reply; a larger answer is cut rather than grown without bound.
 constexpr size_t MAX_RESPONSE_BYTES = 64 * 1024;
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+#define CURL_FUNCTIONS(X)                                                                          \
+    X(curl_global_init) X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_getinfo) X(curl_easy_strerror) \
+    X(curl_easy_cleanup) X(curl_slist_append) X(curl_slist_free_all) X(curl_multi_init)              \
+    X(curl_multi_add_handle) X(curl_multi_remove_handle) X(curl_multi_perform) X(curl_multi_info_read) \
+    X(curl_multi_cleanup)
+// libcurl is opened with the first request (see LateLibrary.h).
+CURL_FUNCTIONS(ENGINE_LATE_POINTER)
+
+bool LoadCurl() {
+    static const bool loaded = [] {
+        std::string why;
+        void* library = detail::OpenLateLibrary({"libcurl.so.4", "libcurl-gnutls.so.4"}, why);
+        if (library == nullptr) return false;
+        CURL_FUNCTIONS(ENGINE_LATE_BIND)
+        if (!why.empty()) return false;
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    return loaded;
 }
 
 struct Transfer {
@@ -53,8 +73,7 @@ int SeekBody(void* user, curl_off_t offset, int origin) {
 class HttpSystem final : public WorldSystem {
 public:
     HttpSystem() {
-        InitCurlOnce();
-        m_multi = curl_multi_init();
+        if (LoadCurl()) m_multi = curl_multi_init();
     }
     ~HttpSystem() override {
         for (auto& t : m_transfers) Finish(*t, "Request aborted", 0);

@@ -5,6 +5,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 
+#include "engine/core/detail/LateLibrary.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -19,6 +21,26 @@
 namespace engine::detail {
 
 namespace {
+
+#define OPENAL_FUNCTIONS(X)                                                                             \
+    X(alBufferData) X(alDeleteBuffers) X(alDeleteSources) X(alGenBuffers) X(alGenSources) X(alGetError)  \
+    X(alGetProcAddress) X(alGetSourcei) X(alSource3f) X(alSource3i) X(alSourcePlay) X(alSourceRewind)    \
+    X(alSourceStop) X(alSourcef) X(alSourcei) X(alcCloseDevice) X(alcCreateContext) X(alcDestroyContext) \
+    X(alcIsExtensionPresent) X(alcMakeContextCurrent) X(alcOpenDevice)
+// OpenAL is opened with the first output device (see LateLibrary.h).
+OPENAL_FUNCTIONS(ENGINE_LATE_POINTER)
+
+void LoadOpenAL() {
+    static const std::string failure = [] {
+        std::string why;
+        void* library = OpenLateLibrary({"libopenal.so.1"}, why);
+        if (library != nullptr) {
+            OPENAL_FUNCTIONS(ENGINE_LATE_BIND)
+        }
+        return why;
+    }();
+    if (!failure.empty()) throw Exception("OpenAL could not be loaded: " + failure);
+}
 
 const EFXEAXREVERBPROPERTIES* PresetProperties(AudioReverbPreset preset) {
     static const EFXEAXREVERBPROPERTIES table[] = {
@@ -63,6 +85,7 @@ struct Efx {
 class OpenALBackend final : public AudioBackend {
 public:
     OpenALBackend() {
+        LoadOpenAL();
         m_device = alcOpenDevice(nullptr);
         if (m_device == nullptr) throw Exception("No OpenAL output device could be opened.");
         const bool efx = alcIsExtensionPresent(m_device, "ALC_EXT_EFX") == ALC_TRUE;

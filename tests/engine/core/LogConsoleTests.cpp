@@ -1,0 +1,120 @@
+// The console echo of the log: buffered, yet every line shows, in order, and nothing is lost to
+// a crash.
+#include "engine/core/Log.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+// Both console streams write into one transcript, counting the writes that reach it.
+struct Transcript {
+    std::string Text;
+    int Writes = 0;
+};
+
+ssize_t Record(void* cookie, const char* data, size_t size) {
+    auto* t = static_cast<Transcript*>(cookie);
+    t->Text.append(data, size);
+    ++t->Writes;
+    return static_cast<ssize_t>(size);
+}
+
+FILE* OpenRecorder(Transcript& t) {
+    cookie_io_functions_t io{};
+    io.write = Record;
+    return ::fopencookie(&t, "w", io);
+}
+
+class LogConsole : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_out = OpenRecorder(m_transcript);
+        m_err = OpenRecorder(m_transcript);
+        Log::SetConsoleStreams(m_out, m_err);
+        Log::SetConsoleOutput(true);
+    }
+    void TearDown() override {
+        Log::SetConsoleOutput(false);
+        Log::SetConsoleStreams(nullptr, nullptr);
+        std::fclose(m_out);
+        std::fclose(m_err);
+    }
+    engine::testing::Harness h;
+    Transcript m_transcript;
+    FILE* m_out = nullptr;
+    FILE* m_err = nullptr;
+};
+
+} // namespace
+
+TEST_F(LogConsole, ManyWarningsTakeAFewWritesAndEveryLineShowsByTheEndOfTheFrame) {
+    std::string expected;
+    for (int i = 0; i < 15000; ++i) {
+        const std::string line = "Weird note mapping happened! Input Enum #" + std::to_string(i);
+        Log::Warning(line);
+        expected += "[Warning] " + line + "\n";
+    }
+    h.Step(); // the end of a frame empties the buffers
+    EXPECT_EQ(m_transcript.Text, expected);
+    EXPECT_LE(m_transcript.Writes, 8);
+}
+
+TEST_F(LogConsole, ErrorsShowAtOnceAndTheTwoStreamsKeepTheirOrder) {
+    Log::Info("one");
+    Log::Warning("two");
+    Log::Info("three");
+    EXPECT_EQ(m_transcript.Text, "one\n[Warning] two\n") << "a line waits for the frame's end or a line on the other stream";
+    for (LogType type : {LogType::Error, LogType::Exception, LogType::Assert}) {
+        m_transcript.Text.clear();
+        Log::Info("before");
+        Log::Write(type, "now");
+        EXPECT_EQ(m_transcript.Text, (type == LogType::Error ? "three\n" : std::string()) + "before\n[" +
+                                         std::string(LogTypeName(type)) + "] now\n");
+    }
+}
+
+TEST(LogCrash, LinesLoggedBeforeACrashOrAnExitStillShow) {
+    for (int signal : {SIGSEGV, SIGABRT, 0 /* a normal exit */}) {
+        SCOPED_TRACE(signal);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::dup2(pipeFds[1], 1);
+            ::dup2(pipeFds[1], 2);
+            ::close(pipeFds[0]);
+            Log::SetConsoleStreams(nullptr, nullptr);
+            Log::SetConsoleOutput(true);
+            for (int i = 0; i < 2000; ++i) Log::Warning("line " + std::to_string(i));
+            Log::Info("last");
+            if (signal != 0) ::raise(signal);
+            std::exit(0);
+        }
+        ::close(pipeFds[1]);
+        std::string text;
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+        ::close(pipeFds[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (signal == 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+            // The signal ends the process as before (or a sanitizer's handler reports it).
+            EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0));
+        }
+        EXPECT_NE(text.find("[Warning] line 0\n"), std::string::npos);
+        EXPECT_NE(text.find("[Warning] line 1999\nlast\n"), std::string::npos);
+    }
+}
