@@ -32,7 +32,8 @@ test-android: deps
 	@ctest --preset android -j $(JOBS)
 
 bench: build
-	@for b in build/bench/*; do $$b; done
+	@for b in build/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && $$b; done; true
+	@bench/midi/run-midi-bench
 
 clean:
 	rm -rf build build-asan build-android

@@ -96,13 +96,16 @@ void WriteConsoleLine(LogType type, const std::string& line) {
     // Lines on the two streams keep their order where both reach one terminal.
     if (c.last != nullptr && c.last != stream) std::fflush(c.last);
     c.last = stream;
+    static std::string text; // under the lock
+    text.clear();
     if (type != LogType::Log) {
-        std::fputc('[', stream);
-        std::fputs(std::string(LogTypeName(type)).c_str(), stream);
-        std::fputs("] ", stream);
+        text += '[';
+        text += LogTypeName(type);
+        text += "] ";
     }
-    std::fwrite(line.data(), 1, line.size(), stream);
-    std::fputc('\n', stream);
+    text += line;
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stream);
     if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) std::fflush(stream);
 }
 } // namespace
@@ -130,7 +133,7 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
     if (state.console) WriteConsoleLine(type, line);
     // A listener that logs would recurse without end; lines logged from inside a listener still
     // reach the console but not the listeners again.
-    if (state.depth > 0) return;
+    if (state.depth > 0 || state.listeners.empty()) return;
     ++state.depth;
     std::string trace(stackTrace);
     std::vector<Entry> snapshot = state.listeners;

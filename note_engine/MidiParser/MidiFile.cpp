@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace Tamberlo {
@@ -87,6 +88,8 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
     const std::string where = "track " + std::to_string(index);
     Reader in(data, where);
     MidiTrack track;
+    // Most events take three to four bytes: growing the list step by step cost more than this.
+    track.Events.reserve(data.size() / 4 + 1);
     int64_t ticks = 0;
     int runningStatus = -1;
     while (!in.AtEnd()) {
@@ -297,14 +300,45 @@ void MidiFile::AssignTimes() {
 }
 
 std::vector<MidiEvent> MidiFile::NoteEventsInTimeOrder() const {
+    const auto isNote = [](const MidiEvent& e) { return e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff; };
+    size_t count = 0;
+    for (const MidiTrack& track : Tracks) count += static_cast<size_t>(std::count_if(track.Events.begin(), track.Events.end(), isNote));
     std::vector<MidiEvent> notes;
-    for (const MidiTrack& track : Tracks) {
-        for (const MidiEvent& e : track.Events) {
-            if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) notes.push_back(e);
+    notes.reserve(count);
+    // Each track is in time order already: merge them, the earliest first and, at equal times,
+    // the lower track first (what a stable sort of the tracks one after the other gives).
+    struct Head {
+        double Time;
+        size_t Track;
+        size_t Index;
+    };
+    const auto later = [](const Head& a, const Head& b) { return a.Time != b.Time ? a.Time > b.Time : a.Track > b.Track; };
+    std::vector<Head> heads;
+    const auto push = [&](size_t track, size_t from) {
+        const auto& events = Tracks[track].Events;
+        while (from < events.size() && !isNote(events[from])) ++from;
+        if (from == events.size()) return;
+        heads.push_back({events[from].TimeSeconds, track, from});
+        std::push_heap(heads.begin(), heads.end(), later);
+    };
+    for (size_t t = 0; t < Tracks.size(); ++t) push(t, 0);
+    while (!heads.empty()) {
+        std::pop_heap(heads.begin(), heads.end(), later);
+        const Head head = heads.back();
+        heads.pop_back();
+        const auto& events = Tracks[head.Track].Events;
+        // Take the track's run of notes up to the next track's time without going back to the heap.
+        const double limit = heads.empty() ? std::numeric_limits<double>::infinity() : heads.front().Time;
+        const size_t limitTrack = heads.empty() ? 0 : heads.front().Track;
+        size_t i = head.Index;
+        for (; i < events.size(); ++i) {
+            const MidiEvent& e = events[i];
+            if (!isNote(e)) continue;
+            if (e.TimeSeconds > limit || (e.TimeSeconds == limit && head.Track > limitTrack)) break;
+            notes.push_back(e);
         }
+        push(head.Track, i);
     }
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const MidiEvent& a, const MidiEvent& b) { return a.TimeSeconds < b.TimeSeconds; });
     return notes;
 }
 
@@ -313,17 +347,21 @@ MidiFile MidiFile::ReadFile(const std::string& path) {
     if (std::filesystem::is_directory(path, ec)) {
         throw engine::InvalidOperationException("Could not read MIDI file: " + path + " (it is a folder)");
     }
-    std::ifstream stream(path, std::ios::binary);
+    std::ifstream stream(path, std::ios::binary | std::ios::ate);
     if (!stream) {
         throw engine::InvalidOperationException("Could not read MIDI file: " + path + " (" + std::strerror(errno) + ")");
     }
+    // In one read of the file's size: byte by byte took a fifth of an import.
+    const std::streamoff size = stream.tellg();
     std::vector<uint8_t> bytes;
     try {
-        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        stream.seekg(0);
+        if (!bytes.empty()) stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     } catch (const std::exception&) {
         stream.setstate(std::ios::badbit); // the stream buffer reports a failed read by throwing
     }
-    if (stream.bad()) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
+    if (size < 0 || !stream) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
     try {
         return Parse(bytes);
     } catch (const engine::FormatException& e) {

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 #include <map>
 
 namespace Tamberlo {
@@ -93,6 +95,61 @@ void to_json(nlohmann::json& j, const MidiParserSO& asset) {
                        {"m_tempoInMicroseconds", asset.m_tempoInMicroseconds},
                        {"m_ticksPerQuarterNote", asset.m_ticksPerQuarterNote},
                        {"LogMIDIEventTypes", asset.LogMIDIEventTypes}};
+}
+
+namespace {
+// A number as the JSON library writes it: shortest round-trip digits, ".0" on whole numbers.
+void AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[64]{};
+    char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer - 2, value);
+    std::string_view digits(buffer, static_cast<size_t>(end - buffer));
+    out += digits;
+    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+} // namespace
+
+std::string MidiParserSO::AssetJsonText() const {
+    const auto text = [](const std::string& value) {
+        return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::string out;
+    out.reserve(256 + ParsedNotes.size() * 170); // an entry takes 150 to 165 bytes
+    // Members in name order, as the JSON object keeps them.
+    out += "{\n  \"LogMIDIEventTypes\": ";
+    out += LogMIDIEventTypes ? "true" : "false";
+    out += ",\n  \"MidiFileName\": " + text(MidiFileName);
+    out += ",\n  \"ParsedNotes\": ";
+    if (ParsedNotes.empty()) {
+        out += "[]";
+    } else {
+        out += "[";
+        for (size_t i = 0; i < ParsedNotes.size(); ++i) {
+            const NoteInfoWithTime& note = ParsedNotes[i];
+            out += i == 0 ? "\n    {\n      \"DeltaTimeSeconds\": " : ",\n    {\n      \"DeltaTimeSeconds\": ";
+            AppendNumber(out, note.DeltaTimeSeconds);
+            out += ",\n      \"ElapsedTimeSeconds\": ";
+            AppendNumber(out, note.ElapsedTimeSeconds);
+            // Enumeration names are plain identifiers: nothing to escape.
+            out += ",\n      \"NoteType\": \"";
+            out += engine::EnumName(note.NoteType);
+            out += "\",\n      \"NoteValue\": \"";
+            out += engine::EnumName(note.NoteValue.Value);
+            out += "\"";
+            out += "\n    }";
+        }
+        out += "\n  ]";
+    }
+    out += ",\n  \"VerboseLogging\": ";
+    out += VerboseLogging ? "true" : "false";
+    out += ",\n  \"m_tempoInMicroseconds\": " + std::to_string(m_tempoInMicroseconds);
+    out += ",\n  \"m_ticksPerQuarterNote\": ";
+    AppendNumber(out, m_ticksPerQuarterNote);
+    out += "\n}";
+    return out;
 }
 
 void from_json(const nlohmann::json& j, MidiParserSO& asset) {

@@ -43,6 +43,10 @@ public:
     [[nodiscard]] int64_t TempoInMicroseconds() const noexcept { return m_tempoInMicroseconds; }
     [[nodiscard]] double TicksPerQuarterNote() const noexcept { return m_ticksPerQuarterNote; }
 
+    // The asset file's text: the same text as the JSON of to_json written with an indent of two,
+    // made without building that JSON (a long list took most of an import's time).
+    [[nodiscard]] std::string AssetJsonText() const;
+
     friend void to_json(nlohmann::json& j, const MidiParserSO& asset);
     friend void from_json(const nlohmann::json& j, MidiParserSO& asset);
 

@@ -25,16 +25,17 @@ public:
 
     void SetFromInt(int value) {
         int stored = value;
+        // Real files hold many such notes: the texts are put together without the formatter.
+        const std::string number = std::to_string(value);
         if (!IsDefined(value)) {
-            engine::Log::Warning(engine::Format("Warning: The value '{0}' is not defined in {1}.", value,
-                                                std::string(engine::EnumTypeName<TNoteEnum>())));
+            engine::Log::Warning("Warning: The value '" + number + "' is not defined in " +
+                                 std::string(engine::EnumTypeName<TNoteEnum>()) + ".");
             stored = 0;
         }
         Value = static_cast<TNoteEnum>(stored);
         if (AsInt() != value) {
-            engine::Log::Warning(std::string("Weird note mapping happened! ") +
-                                 engine::Format("Input Enum #{0} mapped to ", value) +
-                                 engine::Format("{0} (#{1})", engine::EnumName(Value), AsInt()));
+            engine::Log::Warning("Weird note mapping happened! Input Enum #" + number + " mapped to " +
+                                 engine::EnumName(Value) + " (#" + std::to_string(AsInt()) + ")");
         }
     }
 
@@ -49,7 +50,7 @@ public:
     }
 
     [[nodiscard]] static bool IsDefined(int value) {
-        for (TNoteEnum v : engine::EnumValues<TNoteEnum>()) {
+        for (const auto& [v, name] : engine::EnumInfo<TNoteEnum>::Entries) {
             if (static_cast<int>(v) == value) return true;
         }
         return false;

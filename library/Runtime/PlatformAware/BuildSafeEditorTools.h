@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,7 +83,10 @@ public:
         using U = typename detail::Pointee<T>::Type;
         const U* target = detail::Pointee<T>::Get(newAsset);
         if (target == nullptr) throw engine::ArgumentNullException("newAsset");
-        if constexpr (detail::JsonAsset<U>) {
+        if constexpr (requires { { target->AssetJsonText() } -> std::convertible_to<std::string>; }) {
+            // A large asset writes its JSON text itself, without building the document first.
+            WriteAsset(assetPath, target->AssetJsonText());
+        } else if constexpr (detail::JsonAsset<U>) {
             WriteAsset(assetPath, nlohmann::json(*target).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         } else {
             throw engine::NotImplementedException("This asset type has no saved form: " + std::string(assetPath));
