@@ -72,9 +72,8 @@ int SeekBody(void* user, curl_off_t offset, int origin) {
 // waits on a request sees it done in the routine phase of the same frame.
 class HttpSystem final : public WorldSystem {
 public:
-    HttpSystem() {
-        if (LoadCurl()) m_multi = curl_multi_init();
-    }
+    // libcurl is opened with the first request, not with the system: every world has one.
+    HttpSystem() = default;
     ~HttpSystem() override {
         for (auto& t : m_transfers) Finish(*t, "Request aborted", 0);
         m_transfers.clear();
@@ -89,6 +88,7 @@ public:
         auto t = std::make_unique<Transfer>();
         t->request = request;
         t->body = std::move(body);
+        if (m_multi == nullptr && LoadCurl()) m_multi = curl_multi_init();
         t->easy = m_multi ? curl_easy_init() : nullptr;
         if (t->easy == nullptr) {
             request->m_done = true;
