@@ -75,13 +75,22 @@ public:
     void SetAsLastSibling();
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
 
-    // Bumped on every change of this transform's local values (physics uses it to see code moves).
+    // Stamp of the last change of this transform's local values or parent, from one clock for
+    // all transforms: a later change has a larger stamp.
     [[nodiscard]] uint64_t Version() const noexcept { return m_version; }
+    // The latest stamp on the way to the root: while it stays the same, so do the world pose and
+    // scale (the physics syncs only what moved).
+    [[nodiscard]] uint64_t Revision() const noexcept {
+        uint64_t revision = m_version;
+        for (const Transform* t = m_parent; t != nullptr; t = t->m_parent) revision = revision > t->m_version ? revision : t->m_version;
+        return revision;
+    }
 
 private:
     friend class World;
     friend class GameObject;
-    void Touch() noexcept { ++m_version; }
+    void Touch() noexcept { m_version = ++s_clock; }
+    static inline uint64_t s_clock = 0;
 
     Vector3 m_localPosition = Vector3::Zero();
     Quaternion m_localRotation = Quaternion::Identity();

@@ -65,6 +65,7 @@ BodyId PhysicsSystem::AddBody(Rigidbody& body) {
     auto actor = std::make_unique<Actor>();
     actor->kind = ActorKind::Body;
     actor->body = &body;
+    actor->transform = &body.GetTransform();
     actor->bodyHandle = &body;
     actor->kinematic = body.GetIsKinematic();
     const BodyId id = s.bodyIds.Add(*actor);
@@ -102,6 +103,7 @@ ColliderId PhysicsSystem::AddCollider(Collider& collider) {
     physics::PhysicsState& s = *m_state;
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
+    record->transform = &collider.GetTransform();
     record->handle = &collider;
     record->order = s.nextOrder++;
     record->kind = collider.GetShape().kind;

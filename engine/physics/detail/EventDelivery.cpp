@@ -18,8 +18,9 @@ Vector3 VelocityBefore(const PhysicsState& state, const ColliderRecord& r) {
 
 // Each receiver is called only while both colliders of the pair are still alive.
 template <class Call>
-void Tell(Collider& self, Rigidbody* selfBody, const Handle<Collider>& a, const Handle<Collider>& b, const char* step, const Call& call) {
-    std::vector<Handle<Component>> receivers;
+void Tell(std::vector<Handle<Component>>& receivers, Collider& self, Rigidbody* selfBody, const Handle<Collider>& a,
+          const Handle<Collider>& b, const char* step, const Call& call) {
+    receivers.clear();
     auto add = [&](GameObject& object) {
         for (Component* c : object.GetAllComponents()) receivers.emplace_back(c);
     };
@@ -41,7 +42,7 @@ const char* StepName(PairPhase phase, bool zone) {
     return zone ? "OnZoneExit" : "OnContactEnd";
 }
 
-void Deliver(const PhysicsState& state, const ContactEvent& ev) {
+void Deliver(PhysicsState& state, const ContactEvent& ev) {
     const char* step = StepName(ev.phase, false);
     for (int side = 0; side < 2; ++side) {
         Collider* self = (side == 0 ? ev.a : ev.b).Get();
@@ -57,7 +58,7 @@ void Deliver(const PhysicsState& state, const ContactEvent& ev) {
         }
         const Vector3 relative = side == 0 ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
         const Collision collision(other, otherBody, std::move(points), relative);
-        Tell(*self, selfBody, ev.a, ev.b, step, [&](Component& c) {
+        Tell(state.receivers, *self, selfBody, ev.a, ev.b, step, [&](Component& c) {
             switch (ev.phase) {
             case PairPhase::Begin: c.OnContactBegin(collision); break;
             case PairPhase::Stay: c.OnContactStay(collision); break;
@@ -67,14 +68,14 @@ void Deliver(const PhysicsState& state, const ContactEvent& ev) {
     }
 }
 
-void Deliver(const ZoneEvent& ev) {
+void Deliver(PhysicsState& state, const ZoneEvent& ev) {
     const char* step = StepName(ev.phase, true);
     for (int side = 0; side < 2; ++side) {
         Collider* self = (side == 0 ? ev.a : ev.b).Get();
         Collider* other = (side == 0 ? ev.b : ev.a).Get();
         if (self == nullptr || other == nullptr) return;
         Rigidbody* selfBody = (side == 0 ? ev.bodyA : ev.bodyB).Get();
-        Tell(*self, selfBody, ev.a, ev.b, step, [&](Component& c) {
+        Tell(state.receivers, *self, selfBody, ev.a, ev.b, step, [&](Component& c) {
             switch (ev.phase) {
             case PairPhase::Begin: c.OnZoneEnter(*other); break;
             case PairPhase::Stay: c.OnZoneStay(*other); break;
@@ -109,7 +110,7 @@ void CollectEvents(PhysicsState& state) {
 void DeliverEvents(PhysicsState& state) {
     // Handlers may switch colliders on or off but never run a step, so the lists stay put.
     for (const ContactEvent& ev : state.contactEvents) Deliver(state, ev);
-    for (const ZoneEvent& ev : state.zoneEvents) Deliver(ev);
+    for (const ZoneEvent& ev : state.zoneEvents) Deliver(state, ev);
 }
 
 } // namespace engine::physics

@@ -43,6 +43,7 @@ struct PhysicsState {
     std::vector<ContactEvent> contactEvents;
     std::vector<ZoneEvent> zoneEvents;
     std::vector<PairPoint> eventPoints;
+    std::vector<Handle<Component>> receivers;  // scratch of the delivery
 
     PhysicsState() = default;
     PhysicsState(const PhysicsState&) = delete;

@@ -37,7 +37,7 @@ Rigidbody* FindOwner(const PhysicsState& state, const Collider& c) {
 void Build(ColliderRecord& r) {
     r.shapeDirty = false;
     const ColliderShape shape = r.collider->GetShape();
-    const Vector3 scale = r.collider->GetTransform().GetLossyScale();
+    const Vector3 scale = r.transform->GetLossyScale();
     const bool dynamicSolid = r.owner != nullptr && !r.owner->GetIsKinematic() && !r.collider->GetIsTrigger();
     r.kind = shape.kind;
     r.built = {};  // the old shape goes before the new one is made
@@ -47,7 +47,7 @@ void Build(ColliderRecord& r) {
 
 void RebuildBody(PhysicsState& state, Actor& a) {
     Rigidbody& rb = *a.body;
-    const Transform& t = rb.GetTransform();
+    const Transform& t = *a.transform;
     a.lastPos = t.GetPosition();
     a.lastRot = t.GetRotation();
     const btTransform pose = Pose(a.lastPos, a.lastRot);
@@ -58,7 +58,7 @@ void RebuildBody(PhysicsState& state, Actor& a) {
     }
     btCollisionShape* shape = &state.bullet.EmptyShape();
     const int count = static_cast<int>(shaped.size());
-    if (count == 1 && &shaped[0]->collider->GetTransform() == &t && shaped[0]->built.center == Vector3::Zero()) {
+    if (count == 1 && shaped[0]->transform == &t && shaped[0]->built.center == Vector3::Zero()) {
         // One collider on the body's own object: its shape directly, no compound.
         shaped[0]->childLocal = btTransform::getIdentity();
         shaped[0]->childIndex = 0;
@@ -108,7 +108,7 @@ void RebuildBody(PhysicsState& state, Actor& a) {
 void RebuildSingle(PhysicsState& state, Actor& a) {
     ColliderRecord& r = *a.single;
     if (!r.built.shape) return;  // a mesh collider without mesh: nothing to simulate
-    const Transform& t = r.collider->GetTransform();
+    const Transform& t = *r.transform;
     a.lastPos = t.GetPosition();
     a.lastRot = t.GetRotation();
     btTransform local = btTransform::getIdentity();
@@ -169,7 +169,7 @@ void Rebuild(PhysicsState& state, Actor& a) {
 // Where the record's shape goes now; a record whose owner changed loses its pairs.
 void Place(PhysicsState& state, ColliderRecord& r) {
     Rigidbody* owner = FindOwner(state, *r.collider);
-    r.lastChain = Chain(r.collider->GetTransform());
+    r.lastChain = Chain(*r.transform);
     const bool zone = r.collider->GetIsTrigger();
     const bool ownerChanged = owner != r.owner;
     if (r.placed && ownerChanged) state.tracker.Forget(r.order);
@@ -204,7 +204,7 @@ void Place(PhysicsState& state, ColliderRecord& r) {
 Actor* PhysicsState::BodyOf(const Rigidbody& body) const { return bodyIds.Get(body.GetBodyId()); }
 
 btTransform ChildLocal(const ColliderRecord& r, const btTransform& bodyPose) {
-    const Transform& t = r.collider->GetTransform();
+    const Transform& t = *r.transform;
     btTransform world = Pose(t.GetPosition(), t.GetRotation());
     world.setOrigin(world * ToBt(r.built.center));
     return bodyPose.inverse() * world;
@@ -220,7 +220,10 @@ void Invalidate(PhysicsState& state, Actor& a) {
 
 void CheckShapes(PhysicsState& state) {
     for (auto& rp : state.colliders) {
-        const Transform& t = rp->collider->GetTransform();
+        const Transform& t = *rp->transform;
+        const uint64_t revision = t.Revision();
+        if (revision == rp->checkedRevision) continue;
+        rp->checkedRevision = revision;
         if (Chain(t) != rp->lastChain) state.dirty = true;
         if (t.GetLossyScale() != rp->builtScale) {
             rp->shapeDirty = true;

@@ -16,10 +16,17 @@ void Place(btCollisionObject& object, const btTransform& pose, bool teleport) {
 }
 
 void SyncBody(PhysicsState& state, Actor& a, btRigidBody& body, bool step) {
-    const Transform& t = a.body->GetTransform();
-    Vector3 pos = t.GetPosition();
-    Quaternion rot = t.GetRotation();
-    bool changed = pos != a.lastPos || !Same(rot, a.lastRot);
+    const Transform& t = *a.transform;
+    // An unchanged revision means the transform is still at lastPos / lastRot.
+    Vector3 pos = a.lastPos;
+    Quaternion rot = a.lastRot;
+    bool changed = false;
+    if (const uint64_t revision = t.Revision(); revision != a.seenRevision) {
+        a.seenRevision = revision;
+        pos = t.GetPosition();
+        rot = t.GetRotation();
+        changed = pos != a.lastPos || !Same(rot, a.lastRot);
+    }
     bool teleport = changed && !a.kinematic;
     a.moved = false;
     if (step) {
@@ -47,11 +54,15 @@ void SyncBody(PhysicsState& state, Actor& a, btRigidBody& body, bool step) {
         a.movedPos = pos;
         a.movedRot = rot;
     }
+    a.poseChanged = changed;
     // Colliders on child objects moved relative to the body.
     bool childMoved = false;
     const btTransform pose = body.getWorldTransform();
     for (ColliderRecord* r : a.children) {
-        if (r->childIndex < 0 || !a.compound || &r->collider->GetTransform() == &t) continue;
+        if (r->childIndex < 0 || !a.compound || r->transform == &t) continue;
+        const uint64_t revision = r->transform->Revision();
+        if (revision == r->seenRevision && !changed) continue;
+        r->seenRevision = revision;
         const btTransform local = ChildLocal(*r, pose);
         if (!Same(local, r->childLocal)) {
             r->childLocal = local;
@@ -66,7 +77,10 @@ void SyncBody(PhysicsState& state, Actor& a, btRigidBody& body, bool step) {
 }
 
 void SyncSingle(PhysicsState& state, ColliderRecord& r, Actor& a) {
-    const Transform& t = r.collider->GetTransform();
+    const Transform& t = *r.transform;
+    const uint64_t revision = t.Revision();
+    if (revision == r.seenRevision) return;
+    r.seenRevision = revision;
     const Vector3 pos = t.GetPosition();
     const Quaternion rot = t.GetRotation();
     if (pos == a.lastPos && Same(rot, a.lastRot)) return;
@@ -100,7 +114,7 @@ void WriteBack(PhysicsState& state) {
         btRigidBody* body = a.Rigid();
         if (body == nullptr) continue;
         Rigidbody& rb = *a.body;
-        Transform& t = rb.GetTransform();
+        Transform& t = *a.transform;
         if (a.kinematic) {
             if (a.moved) t.SetPositionAndRotation(a.movedPos, a.movedRot);
         } else {
@@ -111,6 +125,12 @@ void WriteBack(PhysicsState& state) {
         }
         a.lastPos = t.GetPosition();
         a.lastRot = t.GetRotation();
+        // Nothing else moved since the sync: the body's own write is not a move by code, and
+        // its children kept their places on it (unless the sync moved the body under them).
+        a.seenRevision = t.Revision();
+        if (!a.poseChanged) {
+            for (ColliderRecord* r : a.children) r->seenRevision = r->transform->Revision();
+        }
         rb.ReceiveState(BodyState{FromBt(body->getLinearVelocity()), FromBt(body->getAngularVelocity()), !body->isActive()});
     }
 }

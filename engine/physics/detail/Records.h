@@ -16,22 +16,30 @@
 
 namespace engine {
 class Collider;
+class Component;
 class Rigidbody;
+class Transform;
 } // namespace engine
 
 namespace engine::physics {
 
 struct Actor;
 
+// No revision seen yet: the first look always reads the transform.
+inline constexpr uint64_t kUnseen = ~uint64_t{0};
+
 struct ColliderRecord {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's, kept at hand
     Handle<Collider> handle;
     int order = 0;               // switch-on order: orders pairs and notifications, tags shapes
     Actor* actor = nullptr;      // where the shape lives: the owner's body, or `own`
     std::unique_ptr<Actor> own;  // a static or zone collider's own simulation object
     Rigidbody* owner = nullptr;  // attached body as placed
     uint64_t lastChain = 0;      // ancestors' identity: re-parenting anywhere above may change the owner
-    uint64_t seenRevision = 0;   // the transform revision last brought into the simulation
+    // Transform revisions last seen: by the pose sync, and by the scale and parent check.
+    uint64_t seenRevision = kUnseen;
+    uint64_t checkedRevision = kUnseen;
     bool placed = false;
     bool shapeDirty = true;
     ColliderShapeKind kind = ColliderShapeKind::Box;
@@ -48,6 +56,7 @@ enum class ActorKind { Body, Static, Zone };
 struct Actor {
     ActorKind kind = ActorKind::Static;
     Rigidbody* body = nullptr;  // Body: the body; Zone: the body it rides on, if any
+    Transform* transform = nullptr;  // Body: the body's
     Handle<Rigidbody> bodyHandle;
     ColliderRecord* single = nullptr;       // Static / Zone
     std::vector<ColliderRecord*> children;  // Body: its solid colliders in switch-on order
@@ -59,10 +68,11 @@ struct Actor {
     bool kinematic = false;
     Vector3 lastPos = Vector3::Zero();
     Quaternion lastRot = Quaternion::Identity();
-    uint64_t seenRevision = 0;
+    uint64_t seenRevision = kUnseen;  // Body: of its transform, when lastPos / lastRot were taken
     BodyCommand command;  // Body: taken from the component at the start of the step
     Vector3 preVelocity = Vector3::Zero();
-    bool moved = false;  // kinematic: a move to write back after the step
+    bool poseChanged = false;  // the last sync moved the body: its children's poses are to be read again
+    bool moved = false;        // kinematic: a move to write back after the step
     Vector3 movedPos;
     Quaternion movedRot;
 
