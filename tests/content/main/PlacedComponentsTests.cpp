@@ -56,6 +56,19 @@ struct Game {
         h.Input().SetKey(key, false);
         h.Step();
     }
+    // The title's start input: a tap of the screen on the phone, Return elsewhere.
+    void Start() {
+#if defined(KESTRANE_PLATFORM_ANDROID)
+        h.Input().SetMouseButton(0, true);
+        h.Input().SetTouchCount(1);
+        h.Step();
+        h.Input().SetMouseButton(0, false);
+        h.Input().SetTouchCount(0);
+        h.Step();
+#else
+        Tap(engine::KeyCode::Return);
+#endif
+    }
 };
 } // namespace
 
@@ -99,7 +112,7 @@ TEST(DemoTitle, TheTitleShowsItsVersionAndComesAlive) {
 
 TEST(DemoMainScene, TheCameraShakesZoomsAndFallsBackTheNineKeyJumpsTheMusic) {
     Game g;
-    g.Tap(engine::KeyCode::Return);
+    g.Start();
     ASSERT_TRUE(g.h.StepUntil([] { return engine::World::Current().FindObject("Camera Rig") != nullptr; }, 300));
     g.h.Step(5);
     engine::GameObject& cameraObject = Object("Main Camera");
@@ -156,7 +169,7 @@ TEST(DemoMainScene, TheCameraShakesZoomsAndFallsBackTheNineKeyJumpsTheMusic) {
 
 TEST(DemoMainScene, ASectionChangeShowsTheGooAndSmokeAndTellsTheAnimators) {
     Game g;
-    g.Tap(engine::KeyCode::Return);
+    g.Start();
     ASSERT_TRUE(g.h.StepUntil([] { return engine::World::Current().FindObject("Camera Rig") != nullptr; }, 300));
     engine::GameObject& blobs = Object("Arrival Goo").GetTransform().GetChild(0).GetGameObject();
     engine::Animator* ring = Object("Arrival Ring").GetComponent<engine::Animator>();

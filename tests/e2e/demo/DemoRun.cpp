@@ -113,7 +113,10 @@ void DemoRun::StartFromTitle() {
     if (ActiveSceneIndex() != 0) h.LoadScene(0);
     h.Step(2);
 #if defined(KESTRANE_PLATFORM_ANDROID)
-    // The phone starts on a tap of the screen.
+    // The phone starts on a tap of the screen (a finger still down from play is lifted first).
+    h.Input().SetMouseButton(0, false);
+    h.Input().SetTouchCount(0);
+    h.Step();
     h.Input().SetMouseButton(0, true);
     h.Input().SetTouchCount(1);
     h.Step();
@@ -123,6 +126,9 @@ void DemoRun::StartFromTitle() {
     Tap(engine::KeyCode::Return);
 #endif
     ASSERT_TRUE(h.StepUntil([] { return ActiveSceneIndex() == 1; }, 200));
+#if defined(KESTRANE_PLATFORM_ANDROID)
+    Steer(0.0f, 0.0f); // the player's finger is down from here, or the world runs at a tenth of its speed
+#endif
 }
 
 void DemoRun::WaitUntilInPlay(SceneIndexes scene, int maxFrames) {

@@ -78,7 +78,7 @@ protected:
 
     // The hero's position in its section root's own (authored) frame.
     [[nodiscard]] static engine::Vector3 HeroLocal();
-    // The scripted "Horizontal" and "Vertical" axes.
+    // The scripted "Horizontal" and "Vertical" axes (on the phone, a finger held off the centre).
     void Steer(float horizontal, float vertical);
     // Sets the axes to steer the hero towards the local point.
     void Aim(const engine::Vector3& local);

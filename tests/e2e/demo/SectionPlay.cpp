@@ -48,10 +48,40 @@ engine::Transform& SectionRoot() {
 
 Vector3 DemoRun::HeroLocal() { return SectionRoot().InverseTransformPoint(HeroFinder::HeroWorldPosition()); }
 
+#if defined(KESTRANE_PLATFORM_ANDROID)
+namespace {
+// Where on the screen (-1..1 from the centre) a finger gives this wish: the inverse of the touch
+// curve, sign(x) * (3u^2 - 2u^3) with u = |x| / 0.2.
+float TouchOffsetFor(float wish) {
+    const float target = std::min(std::fabs(wish), 1.0f);
+    float lo = 0.0f;
+    float hi = 1.0f;
+    for (int i = 0; i < 30; ++i) {
+        const float u = 0.5f * (lo + hi);
+        (3.0f * u * u - 2.0f * u * u * u < target ? lo : hi) = u;
+    }
+    return std::copysign(0.2f * hi, wish);
+}
+} // namespace
+
+// The phone has no keyboard: the wish is a finger held that far from the screen's centre. The
+// finger stays down with no wish too, since the world runs at a tenth of its speed without one.
+// A jumping hero jumps on two fingers, as the keyboard's up does; a finger high would fly it.
+void DemoRun::Steer(float horizontal, float vertical) {
+    const bool jumps = HeroFinder::HeroMoverType() == Kestrane::ActorMovers::ActorMoverTypes::JumpyInput;
+    const float up = jumps ? 0.0f : vertical;
+    const float w = static_cast<float>(engine::Input::ScreenWidth());
+    const float hgt = static_cast<float>(engine::Input::ScreenHeight());
+    h.Input().SetMousePosition({(TouchOffsetFor(horizontal) + 1.0f) * 0.5f * w, (TouchOffsetFor(up) + 1.0f) * 0.5f * hgt});
+    h.Input().SetMouseButton(0, true);
+    h.Input().SetTouchCount(jumps && vertical > 0.0f ? 2 : 1);
+}
+#else
 void DemoRun::Steer(float horizontal, float vertical) {
     h.Input().SetAxis("Horizontal", std::clamp(horizontal, -1.0f, 1.0f));
     h.Input().SetAxis("Vertical", std::clamp(vertical, -1.0f, 1.0f));
 }
+#endif
 
 void DemoRun::Aim(const Vector3& local) {
     // Full speed until close, then in proportion, so the hero settles instead of overshooting.
@@ -111,6 +141,11 @@ void DemoRun::ClickAt(const Vector3& world) {
     const float ny = local.y / (local.z * tanHalf);
     ASSERT_LE(std::fabs(nx), 1.0f) << "off screen";
     ASSERT_LE(std::fabs(ny), 1.0f) << "off screen";
+    if (h.Input().State().MouseButtons[0]) { // a steering finger is lifted first, so the click goes down
+        h.Input().SetMouseButton(0, false);
+        h.Input().SetTouchCount(0);
+        h.Step();
+    }
     h.Input().SetMousePosition({(nx + 1.0f) * 0.5f * w, (ny + 1.0f) * 0.5f * hgt});
     h.Input().SetMouseButton(0, true);
     h.Step();
