@@ -13,6 +13,7 @@ const Kestrane::Tools::CommandRegistrar kRegistrar{
             std::cout << Quintaro::PlatformAware::BuildSafeEditorTools::AssetRoot() << '\n';
             return Kestrane::Tools::kExitOk;
         };
-    }};
+    },
+    Kestrane::Tools::WorldSystems::None};
 
 } // namespace

@@ -24,7 +24,8 @@ const CommandRegistrar kNotes{
             std::cout << Tamberlo::ImportNoteListAsset(*request) << '\n';
             return kExitOk;
         };
-    }};
+    },
+    WorldSystems::None};
 
 const CommandRegistrar kCurves{
     "midi-curves", "Converts a MIDI file into amplitude and frequency curves (Assets/__TamberloData/Curves/)",
@@ -40,6 +41,7 @@ const CommandRegistrar kCurves{
             std::cout << Tamberlo::ImportCurveAsset(*request) << '\n';
             return kExitOk;
         };
-    }};
+    },
+    WorldSystems::None};
 
 } // namespace

@@ -9,12 +9,13 @@ std::vector<CommandEntry>& RegisteredCommands() {
     return commands;
 }
 
-CommandRegistrar::CommandRegistrar(std::string name, std::string description, SetupFunction setup) {
+CommandRegistrar::CommandRegistrar(std::string name, std::string description, SetupFunction setup,
+                                   WorldSystems systems) {
     for (const CommandEntry& entry : RegisteredCommands()) {
         // Two files claiming one name is a build mistake: fail at start, loudly.
         if (entry.name == name) throw std::logic_error("kestrane-tools: command registered twice: " + name);
     }
-    RegisteredCommands().push_back({std::move(name), std::move(description), std::move(setup)});
+    RegisteredCommands().push_back({std::move(name), std::move(description), std::move(setup), systems});
 }
 
 CLI::Validator WholeNumber(long long min, long long max) {

@@ -22,7 +22,8 @@
 // (options bound to state the run function shares, as above). The run function returns an exit
 // code; for bad input it throws (engine exceptions, std::exception): main prints "error: ..."
 // and exits with kExitFailure. Keep the real work in a library function that tests can call.
-// When the command runs, the world is in authoring mode, the editor session is on and the asset
+// A command that touches no scene, physics, audio or render state registers with
+// WorldSystems::None and starts faster. When the command runs, the world is in authoring mode, the editor session is on and the asset
 // root is set from `--assets`.
 #include <CLI/CLI.hpp>
 
@@ -54,10 +55,15 @@ struct ToolContext {
 using RunFunction = std::function<int(const ToolContext&)>;
 using SetupFunction = std::function<RunFunction(CLI::App& sub)>;
 
+// What the world a command runs in is made with: every engine system (scenes, physics, audio,
+// render), or none, for a command that only reads and writes files and so need not pay for them.
+enum class WorldSystems { All, None };
+
 struct CommandEntry {
     std::string name;
     std::string description;
     SetupFunction setup;
+    WorldSystems systems = WorldSystems::All;
 };
 
 // Every registered command, in registration order (held in a function-local static so that
@@ -65,7 +71,8 @@ struct CommandEntry {
 std::vector<CommandEntry>& RegisteredCommands();
 
 struct CommandRegistrar {
-    CommandRegistrar(std::string name, std::string description, SetupFunction setup);
+    CommandRegistrar(std::string name, std::string description, SetupFunction setup,
+                     WorldSystems systems = WorldSystems::All);
 };
 
 } // namespace Kestrane::Tools

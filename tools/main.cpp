@@ -45,10 +45,10 @@ int RunTool(int argc, char** argv) {
     cli.add_option("--assets", assetRoot, "Folder that \"Assets/...\" paths live in")->capture_default_str();
     cli.require_subcommand(1);
 
-    std::map<CLI::App*, RunFunction> runners;
+    std::map<CLI::App*, std::pair<RunFunction, WorldSystems>> runners;
     for (const CommandEntry& entry : RegisteredCommands()) {
         CLI::App* sub = cli.add_subcommand(entry.name, entry.description);
-        runners[sub] = entry.setup(*sub);
+        runners[sub] = {entry.setup(*sub), entry.systems};
     }
 
     if (const auto unknown = UnknownCommand(argc, argv)) {
@@ -68,18 +68,22 @@ int RunTool(int argc, char** argv) {
         return kExitUsage;
     }
 
+    bool allSystems = false;
+    for (const auto& [sub, runner] : runners) {
+        if (sub->parsed() && runner.second == WorldSystems::All) allSystems = true;
+    }
     engine::Application::SetHeadless(true);
     engine::World world;
     engine::World::SetCurrent(&world);
-    engine::AddEngineSystems(world);
+    if (allSystems) engine::AddEngineSystems(world);
     world.SetAuthoringMode(true);
     Quintaro::PlatformAware::BuildSafeEditorTools::SetEditorSession(true);
     Quintaro::PlatformAware::BuildSafeEditorTools::SetAssetRoot(assetRoot);
 
     int code = kExitFailure;
     try {
-        for (const auto& [sub, run] : runners) {
-            if (sub->parsed()) code = run(ToolContext{assetRoot});
+        for (const auto& [sub, runner] : runners) {
+            if (sub->parsed()) code = runner.first(ToolContext{assetRoot});
         }
     } catch (const UsageError& e) {
         std::cerr << "error: " << e.what() << '\n';
