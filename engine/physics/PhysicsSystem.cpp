@@ -108,6 +108,7 @@ ColliderId PhysicsSystem::AddCollider(Collider& collider) {
     record->order = s.nextOrder++;
     record->kind = collider.GetShape().kind;
     const ColliderId id = s.colliderIds.Add(*record);
+    record->tag = static_cast<int>(id.index) + 1;
     s.byOrder[record->order] = record.get();
     s.colliders.push_back(std::move(record));
     s.dirty = true;  // placed by the next step or query

@@ -57,7 +57,11 @@ void Rigidbody::Changed() {
     if (PhysicsSystem* system = GetGameObject().GetWorld().FindSystem<PhysicsSystem>()) system->BodyChanged(m_id);
 }
 
-BodyCommand Rigidbody::TakeCommand() noexcept { return std::exchange(m_command, BodyCommand{}); }
+BodyCommand Rigidbody::TakeCommand() noexcept {
+    const BodyCommand command = m_command;
+    m_command = BodyCommand{};
+    return command;
+}
 
 void Rigidbody::ReceiveState(const BodyState& state) noexcept {
     m_velocity = state.velocity;
@@ -76,34 +80,34 @@ void Rigidbody::SetAngularVelocity(const Vector3& radiansPerSecond) {
 }
 
 Vector3 Rigidbody::GetPosition() const {
-    return m_command.teleportPosition ? *m_command.teleportPosition : GetTransform().GetPosition();
+    return m_command.positionRequest == PoseRequest::Teleport ? m_command.position : GetTransform().GetPosition();
 }
 
 Quaternion Rigidbody::GetRotation() const {
-    return m_command.teleportRotation ? *m_command.teleportRotation : GetTransform().GetRotation();
+    return m_command.rotationRequest == PoseRequest::Teleport ? m_command.rotation : GetTransform().GetRotation();
 }
 
 void Rigidbody::SetPosition(const Vector3& position) {
-    m_command.teleportPosition = position;
-    m_command.movePosition.reset();
+    m_command.positionRequest = PoseRequest::Teleport;
+    m_command.position = position;
     m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::SetRotation(const Quaternion& rotation) {
-    m_command.teleportRotation = rotation.Normalized();
-    m_command.moveRotation.reset();
+    m_command.rotationRequest = PoseRequest::Teleport;
+    m_command.rotation = rotation.Normalized();
     m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {
-    m_command.movePosition = position;
-    m_command.teleportPosition.reset();
+    m_command.positionRequest = PoseRequest::Move;
+    m_command.position = position;
     m_command.sleep = SleepRequest::Wake;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
-    m_command.moveRotation = rotation.Normalized();
-    m_command.teleportRotation.reset();
+    m_command.rotationRequest = PoseRequest::Move;
+    m_command.rotation = rotation.Normalized();
     m_command.sleep = SleepRequest::Wake;
 }
 

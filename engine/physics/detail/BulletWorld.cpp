@@ -10,7 +10,7 @@ namespace engine::physics {
 
 namespace {
 
-// The collider (shape user index = its order) a contact point lies on, so points of a compound
+// The collider (shape user index = its record's tag) a contact point lies on, so points of a compound
 // body can be told apart.
 int LeafTag(const btCollisionObjectWrapper* w) {
     for (; w != nullptr; w = w->m_parent) {
@@ -78,10 +78,12 @@ void BulletWorld::MakeKinematic(Actor& actor) {
     actor.kinematic = true;
 }
 
-void BulletWorld::ReadContacts(ContactTracker& tracker, const std::unordered_map<int, ColliderRecord*>& byOrder) const {
+void BulletWorld::ReadContacts(ContactTracker& tracker, const SlotTable<ColliderRecord, ColliderId>& records) const {
     // Points made before tagging (none expected): a single-collider object still tells.
     auto recordOf = [&](int tag, const btCollisionObject* object) -> const ColliderRecord* {
-        if (auto it = byOrder.find(tag); it != byOrder.end()) return it->second;
+        if (tag > 0) {
+            if (const ColliderRecord* r = records.At(static_cast<uint32_t>(tag - 1))) return r;
+        }
         const Actor* a = ActorOf(object);
         return a != nullptr ? a->single : nullptr;
     };

@@ -3,7 +3,8 @@
 // are looked at, and the objects in it. Bullet types stay inside engine/physics.
 #include <btBulletDynamicsCommon.h>
 
-#include <unordered_map>
+#include "engine/physics/PhysicsIds.h"
+#include "engine/physics/detail/SlotTable.h"
 
 namespace engine {
 class ContactTracker;
@@ -30,7 +31,7 @@ public:
     void Step(float seconds) { m_world.stepSimulation(seconds, 0, seconds); }
 
     // Hands the touching points of the last step to the tracker, by collider order.
-    void ReadContacts(ContactTracker& tracker, const std::unordered_map<int, ColliderRecord*>& byOrder) const;
+    void ReadContacts(ContactTracker& tracker, const SlotTable<ColliderRecord, ColliderId>& records) const;
 
     [[nodiscard]] btCollisionShape& EmptyShape() noexcept { return m_emptyShape; }
     [[nodiscard]] btBroadphaseInterface& Broadphase() noexcept { return m_broadphase; }

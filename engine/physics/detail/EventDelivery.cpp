@@ -88,7 +88,7 @@ void Deliver(PhysicsState& state, const ZoneEvent& ev) {
 } // namespace
 
 void CollectEvents(PhysicsState& state) {
-    state.bullet.ReadContacts(state.tracker, state.byOrder);
+    state.bullet.ReadContacts(state.tracker, state.colliderIds);
     state.tracker.Finish();
     state.contactEvents.clear();
     state.zoneEvents.clear();

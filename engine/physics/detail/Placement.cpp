@@ -41,7 +41,7 @@ void Build(ColliderRecord& r) {
     const bool dynamicSolid = r.owner != nullptr && !r.owner->GetIsKinematic() && !r.collider->GetIsTrigger();
     r.kind = shape.kind;
     r.built = {};  // the old shape goes before the new one is made
-    r.built = BuildShape(shape, scale, dynamicSolid, r.order);
+    r.built = BuildShape(shape, scale, dynamicSolid, r.tag);
     r.builtScale = scale;
 }
 

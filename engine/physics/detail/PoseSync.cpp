@@ -30,16 +30,16 @@ void SyncBody(PhysicsState& state, Actor& a, btRigidBody& body, bool step) {
     bool teleport = changed && !a.kinematic;
     a.moved = false;
     if (step) {
-        BodyCommand& c = a.command;
-        if (c.teleportPosition || c.teleportRotation) {
-            if (c.teleportPosition) pos = *c.teleportPosition;
-            if (c.teleportRotation) rot = *c.teleportRotation;
+        const BodyCommand& c = a.command;
+        if (c.positionRequest == PoseRequest::Teleport || c.rotationRequest == PoseRequest::Teleport) {
+            if (c.positionRequest == PoseRequest::Teleport) pos = c.position;
+            if (c.rotationRequest == PoseRequest::Teleport) rot = c.rotation;
             changed = teleport = true;
             a.moved = true;
         }
-        if (c.movePosition || c.moveRotation) {
-            if (c.movePosition) pos = *c.movePosition;
-            if (c.moveRotation) rot = *c.moveRotation;
+        if (c.positionRequest == PoseRequest::Move || c.rotationRequest == PoseRequest::Move) {
+            if (c.positionRequest == PoseRequest::Move) pos = c.position;
+            if (c.rotationRequest == PoseRequest::Move) rot = c.rotation;
             changed = true;
             teleport = teleport || !a.kinematic;
             a.moved = true;
@@ -60,7 +60,7 @@ void SyncBody(PhysicsState& state, Actor& a, btRigidBody& body, bool step) {
     const btTransform pose = body.getWorldTransform();
     for (ColliderRecord* r : a.children) {
         if (r->childIndex < 0 || !a.compound || r->transform == &t) continue;
-        const uint64_t revision = r->transform->Revision();
+        const uint64_t revision = r->checkedRevision;  // read by the shape check of this step
         if (revision == r->seenRevision && !changed) continue;
         r->seenRevision = revision;
         const btTransform local = ChildLocal(*r, pose);
@@ -78,7 +78,7 @@ void SyncBody(PhysicsState& state, Actor& a, btRigidBody& body, bool step) {
 
 void SyncSingle(PhysicsState& state, ColliderRecord& r, Actor& a) {
     const Transform& t = *r.transform;
-    const uint64_t revision = t.Revision();
+    const uint64_t revision = r.checkedRevision;  // read by the shape check of this step
     if (revision == r.seenRevision) return;
     r.seenRevision = revision;
     const Vector3 pos = t.GetPosition();
@@ -128,8 +128,9 @@ void WriteBack(PhysicsState& state) {
         // Nothing else moved since the sync: the body's own write is not a move by code, and
         // its children kept their places on it (unless the sync moved the body under them).
         a.seenRevision = t.Revision();
-        if (!a.poseChanged) {
-            for (ColliderRecord* r : a.children) r->seenRevision = r->transform->Revision();
+        for (ColliderRecord* r : a.children) {
+            r->checkedRevision = r->transform->Revision();  // a pose write changes neither scale nor parents
+            if (!a.poseChanged) r->seenRevision = r->checkedRevision;
         }
         rb.ReceiveState(BodyState{FromBt(body->getLinearVelocity()), FromBt(body->getAngularVelocity()), !body->isActive()});
     }

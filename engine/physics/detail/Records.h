@@ -32,14 +32,15 @@ struct ColliderRecord {
     Collider* collider = nullptr;
     Transform* transform = nullptr;  // the collider's, kept at hand
     Handle<Collider> handle;
-    int order = 0;               // switch-on order: orders pairs and notifications, tags shapes
+    int order = 0;               // switch-on order: orders pairs and notifications
+    int tag = 0;                 // the shapes' user index: the record's slot + 1
     Actor* actor = nullptr;      // where the shape lives: the owner's body, or `own`
     std::unique_ptr<Actor> own;  // a static or zone collider's own simulation object
     Rigidbody* owner = nullptr;  // attached body as placed
     uint64_t lastChain = 0;      // ancestors' identity: re-parenting anywhere above may change the owner
     // Transform revisions last seen: by the pose sync, and by the scale and parent check.
     uint64_t seenRevision = kUnseen;
-    uint64_t checkedRevision = kUnseen;
+    uint64_t checkedRevision = kUnseen;  // also the revision of the step under way
     bool placed = false;
     bool shapeDirty = true;
     ColliderShapeKind kind = ColliderShapeKind::Box;

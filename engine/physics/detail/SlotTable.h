@@ -28,6 +28,9 @@ public:
         return m_items[id.index];
     }
 
+    // By slot alone, for tags that carry only the index.
+    [[nodiscard]] T* At(uint32_t index) const noexcept { return index < m_items.size() ? m_items[index] : nullptr; }
+
     void Remove(Id id) {
         if (Get(id) == nullptr) return;
         m_items[id.index] = nullptr;
