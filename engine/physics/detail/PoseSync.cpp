@@ -121,7 +121,9 @@ void WriteBack(PhysicsState& state) {
             const btTransform& w = body->getWorldTransform();
             const Vector3 pos = FromBt(w.getOrigin());
             const Quaternion rot = FromBt(w.getRotation());
-            if (a.moved || pos != a.lastPos || !Same(rot, a.lastRot)) t.SetPositionAndRotation(pos, rot);
+            // Each part only when it moved: most bodies turn far less often than they travel.
+            if (a.moved || pos != a.lastPos) t.SetPosition(pos);
+            if (a.moved || !Same(rot, a.lastRot)) t.SetRotation(rot);
         }
         a.lastPos = t.GetPosition();
         a.lastRot = t.GetRotation();
