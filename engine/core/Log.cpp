@@ -88,7 +88,7 @@ void Prepare(Console& c) {
     (void)handlers;
 }
 
-void WriteConsoleLine(LogType type, const std::string& line) {
+void WriteConsoleLine(LogType type, std::string_view line) {
     Console& c = TheConsole();
     std::lock_guard<std::mutex> guard(c.lock);
     Prepare(c);
@@ -129,12 +129,12 @@ void Log::Exception(const std::exception& e) { Write(LogType::Exception, Describ
 
 void Log::Write(LogType type, std::string_view text, std::string_view stackTrace) {
     LogState& state = State();
-    std::string line(text);
-    if (state.console) WriteConsoleLine(type, line);
+    if (state.console) WriteConsoleLine(type, text);
     // A listener that logs would recurse without end; lines logged from inside a listener still
     // reach the console but not the listeners again.
     if (state.depth > 0 || state.listeners.empty()) return;
     ++state.depth;
+    const std::string line(text);
     std::string trace(stackTrace);
     std::vector<Entry> snapshot = state.listeners;
     for (const Entry& entry : snapshot) {

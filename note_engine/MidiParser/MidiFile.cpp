@@ -88,8 +88,9 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
     const std::string where = "track " + std::to_string(index);
     Reader in(data, where);
     MidiTrack track;
-    // Most events take three to four bytes: growing the list step by step cost more than this.
-    track.Events.reserve(data.size() / 4 + 1);
+    // An event takes three bytes or more but for rare ones (a program change under running
+    // status): growing the list step by step cost more than this.
+    track.Events.reserve(data.size() / 3 + 1);
     int64_t ticks = 0;
     int runningStatus = -1;
     while (!in.AtEnd()) {

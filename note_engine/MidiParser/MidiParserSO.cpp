@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <string_view>
 #include <map>
@@ -99,17 +102,71 @@ void to_json(nlohmann::json& j, const MidiParserSO& asset) {
 
 namespace {
 // A number as the JSON library writes it: shortest round-trip digits, ".0" on whole numbers.
-void AppendNumber(std::string& out, double value) {
+size_t FormatNumber(char* buffer, size_t size, double value) {
     if (!std::isfinite(value)) {
-        out += "null";
-        return;
+        std::memcpy(buffer, "null", 4);
+        return 4;
     }
-    char buffer[64]{};
-    char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer - 2, value);
+    char* end = nlohmann::detail::to_chars(buffer, buffer + size - 2, value);
     std::string_view digits(buffer, static_cast<size_t>(end - buffer));
-    out += digits;
-    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+    if (digits.find_first_of(".e") == std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return static_cast<size_t>(end - buffer);
 }
+
+// Texts of the numbers written lately, by their bits: a song repeats its deltas, and the notes
+// of one instant share their time, so most numbers need no conversion.
+class NumberTexts {
+public:
+    NumberTexts() : m_slots(SLOTS) {}
+
+    void Append(std::string& out, double value) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Slot& slot = m_slots[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - SLOT_BITS))];
+        if (slot.length == 0 || slot.bits != bits) {
+            slot.bits = bits;
+            slot.length = static_cast<uint8_t>(FormatNumber(slot.text, sizeof slot.text, value));
+        }
+        out.append(slot.text, slot.length);
+    }
+
+private:
+    static constexpr int SLOT_BITS = 10;
+    static constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
+    struct Slot {
+        uint64_t bits = 0;
+        uint8_t length = 0; // 0: empty
+        char text[39]{};
+    };
+    std::vector<Slot> m_slots;
+};
+
+// Names of the enumeration's values 0..255 looked up by number.
+template <class E>
+class EnumNames {
+public:
+    EnumNames() {
+        for (const auto& [value, name] : engine::EnumInfo<E>::Entries) {
+            const int n = static_cast<int>(value);
+            if (n >= 0 && n < static_cast<int>(m_names.size()) && !m_known[static_cast<size_t>(n)]) {
+                m_names[static_cast<size_t>(n)] = name;
+                m_known[static_cast<size_t>(n)] = true;
+            }
+        }
+    }
+    void Append(std::string& out, E value) const {
+        const int n = static_cast<int>(value);
+        if (n >= 0 && n < static_cast<int>(m_names.size()) && m_known[static_cast<size_t>(n)]) out += m_names[static_cast<size_t>(n)];
+        else out += engine::EnumName(value);
+    }
+
+private:
+    std::array<std::string_view, 256> m_names{};
+    std::array<bool, 256> m_known{};
+};
 } // namespace
 
 std::string MidiParserSO::AssetJsonText() const {
@@ -123,6 +180,9 @@ std::string MidiParserSO::AssetJsonText() const {
     out += LogMIDIEventTypes ? "true" : "false";
     out += ",\n  \"MidiFileName\": " + text(MidiFileName);
     out += ",\n  \"ParsedNotes\": ";
+    NumberTexts numbers;
+    const EnumNames<NoteInfoTypes> typeNames;
+    const EnumNames<AllNotes> noteNames;
     if (ParsedNotes.empty()) {
         out += "[]";
     } else {
@@ -130,14 +190,14 @@ std::string MidiParserSO::AssetJsonText() const {
         for (size_t i = 0; i < ParsedNotes.size(); ++i) {
             const NoteInfoWithTime& note = ParsedNotes[i];
             out += i == 0 ? "\n    {\n      \"DeltaTimeSeconds\": " : ",\n    {\n      \"DeltaTimeSeconds\": ";
-            AppendNumber(out, note.DeltaTimeSeconds);
+            numbers.Append(out, note.DeltaTimeSeconds);
             out += ",\n      \"ElapsedTimeSeconds\": ";
-            AppendNumber(out, note.ElapsedTimeSeconds);
+            numbers.Append(out, note.ElapsedTimeSeconds);
             // Enumeration names are plain identifiers: nothing to escape.
             out += ",\n      \"NoteType\": \"";
-            out += engine::EnumName(note.NoteType);
+            typeNames.Append(out, note.NoteType);
             out += "\",\n      \"NoteValue\": \"";
-            out += engine::EnumName(note.NoteValue.Value);
+            noteNames.Append(out, note.NoteValue.Value);
             out += "\"";
             out += "\n    }";
         }
@@ -147,7 +207,7 @@ std::string MidiParserSO::AssetJsonText() const {
     out += VerboseLogging ? "true" : "false";
     out += ",\n  \"m_tempoInMicroseconds\": " + std::to_string(m_tempoInMicroseconds);
     out += ",\n  \"m_ticksPerQuarterNote\": ";
-    AppendNumber(out, m_ticksPerQuarterNote);
+    numbers.Append(out, m_ticksPerQuarterNote);
     out += "\n}";
     return out;
 }

@@ -5,8 +5,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
+#include <array>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace Tamberlo {
 
@@ -24,19 +26,27 @@ public:
     [[nodiscard]] int AsInt() const noexcept { return static_cast<int>(Value); }
 
     void SetFromInt(int value) {
-        int stored = value;
-        // Real files hold many such notes: the texts are put together without the formatter.
-        const std::string number = std::to_string(value);
-        if (!IsDefined(value)) {
-            engine::Log::Warning("Warning: The value '" + number + "' is not defined in " +
-                                 std::string(engine::EnumTypeName<TNoteEnum>()) + ".");
-            stored = 0;
+        if (IsDefined(value)) {
+            Value = static_cast<TNoteEnum>(value);
+            return;
         }
-        Value = static_cast<TNoteEnum>(stored);
-        if (AsInt() != value) {
-            engine::Log::Warning("Weird note mapping happened! Input Enum #" + number + " mapped to " +
-                                 engine::EnumName(Value) + " (#" + std::to_string(AsInt()) + ")");
+        Value = static_cast<TNoteEnum>(0);
+        // Real files hold tens of thousands of such notes: the texts of the usual numbers are
+        // made once.
+        if (value >= 0 && value < kCachedWarnings) {
+            static const auto texts = [] {
+                std::array<std::pair<std::string, std::string>, kCachedWarnings> all;
+                for (int v = 0; v < kCachedWarnings; ++v) all[static_cast<size_t>(v)] = WarningTexts(v);
+                return all;
+            }();
+            const auto& [undefined, mapping] = texts[static_cast<size_t>(value)];
+            engine::Log::Warning(undefined);
+            if (!mapping.empty()) engine::Log::Warning(mapping);
+            return;
         }
+        const auto [undefined, mapping] = WarningTexts(value);
+        engine::Log::Warning(undefined);
+        if (!mapping.empty()) engine::Log::Warning(mapping);
     }
 
     // The same number as another enumeration's value, named there or not.
@@ -50,10 +60,39 @@ public:
     }
 
     [[nodiscard]] static bool IsDefined(int value) {
+        if (value >= 0 && value < kCachedWarnings) {
+            static const auto defined = [] {
+                std::array<bool, kCachedWarnings> all{};
+                for (const auto& [v, name] : engine::EnumInfo<TNoteEnum>::Entries) {
+                    const int n = static_cast<int>(v);
+                    if (n >= 0 && n < kCachedWarnings) all[static_cast<size_t>(n)] = true;
+                }
+                return all;
+            }();
+            return defined[static_cast<size_t>(value)];
+        }
         for (const auto& [v, name] : engine::EnumInfo<TNoteEnum>::Entries) {
             if (static_cast<int>(v) == value) return true;
         }
         return false;
+    }
+
+private:
+    static constexpr int kCachedWarnings = 256; // MIDI note numbers and then some
+
+    // The warnings for a number without a name, stored as 0: that it is not defined, and, unless
+    // it is 0 itself, what it was mapped to (empty then).
+    static std::pair<std::string, std::string> WarningTexts(int value) {
+        const std::string number = std::to_string(value);
+        std::pair<std::string, std::string> texts;
+        texts.first = "Warning: The value '" + number + "' is not defined in " +
+                      std::string(engine::EnumTypeName<TNoteEnum>()) + ".";
+        if (value != 0) {
+            const auto stored = static_cast<TNoteEnum>(0);
+            texts.second = "Weird note mapping happened! Input Enum #" + number + " mapped to " +
+                           engine::EnumName(stored) + " (#0)";
+        }
+        return texts;
     }
 };
 
