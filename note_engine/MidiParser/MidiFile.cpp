@@ -301,10 +301,18 @@ void MidiFile::AssignTimes() {
 }
 
 std::vector<MidiEvent> MidiFile::NoteEventsInTimeOrder() const {
+    std::vector<MidiEvent> notes;
+    const std::vector<const MidiEvent*> order = NoteEventPointersInTimeOrder();
+    notes.reserve(order.size());
+    for (const MidiEvent* e : order) notes.push_back(*e);
+    return notes;
+}
+
+std::vector<const MidiEvent*> MidiFile::NoteEventPointersInTimeOrder() const {
     const auto isNote = [](const MidiEvent& e) { return e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff; };
     size_t count = 0;
     for (const MidiTrack& track : Tracks) count += static_cast<size_t>(std::count_if(track.Events.begin(), track.Events.end(), isNote));
-    std::vector<MidiEvent> notes;
+    std::vector<const MidiEvent*> notes;
     notes.reserve(count);
     // Each track is in time order already: merge them, the earliest first and, at equal times,
     // the lower track first (what a stable sort of the tracks one after the other gives).
@@ -336,7 +344,7 @@ std::vector<MidiEvent> MidiFile::NoteEventsInTimeOrder() const {
             const MidiEvent& e = events[i];
             if (!isNote(e)) continue;
             if (e.TimeSeconds > limit || (e.TimeSeconds == limit && head.Track > limitTrack)) break;
-            notes.push_back(e);
+            notes.push_back(&e);
         }
         push(head.Track, i);
     }

@@ -65,6 +65,8 @@ public:
 
     // Note-on and note-off events of every track in time order (ties keep track, then file order).
     [[nodiscard]] std::vector<MidiEvent> NoteEventsInTimeOrder() const;
+    // The same order without copies: pointers into Tracks, valid while the file is unchanged.
+    [[nodiscard]] std::vector<const MidiEvent*> NoteEventPointersInTimeOrder() const;
 
     // The tempo in effect after the last set-tempo event (in time order), or the default.
     [[nodiscard]] int64_t FinalTempoMicroseconds() const noexcept { return m_finalTempo; }

@@ -39,8 +39,10 @@ void MidiParserSO::BeginMidiEventParse() {
     }
     m_tempoInMicroseconds = file.FinalTempoMicroseconds();
 
-    for (const MidiEvent& e : file.NoteEventsInTimeOrder()) {
-        CreateNoteAndAddToList(e, e.Kind == MidiEventKind::NoteOn ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff);
+    const std::vector<const MidiEvent*> notes = file.NoteEventPointersInTimeOrder();
+    ParsedNotes.reserve(notes.size());
+    for (const MidiEvent* e : notes) {
+        CreateNoteAndAddToList(*e, e->Kind == MidiEventKind::NoteOn ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff);
     }
     m_notesSeen.clear();
 
