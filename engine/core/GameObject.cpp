@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collision.h"
 
 namespace engine {
 
@@ -62,29 +61,10 @@ void GameObject::ForSelfAndDescendants(bool includeInactive,
 }
 
 namespace {
-// The lifecycle notifications a message can stand for; they reach the components' own steps.
-bool DeliverLifecycle(Component& c, std::string_view name, const std::any& argument) {
-    if (name.starts_with("OnContact")) {
-        const auto* collision = std::any_cast<Collision>(&argument);
-        if (collision == nullptr) return false;
-        if (name == "OnContactBegin") c.OnContactBegin(*collision);
-        else if (name == "OnContactStay") c.OnContactStay(*collision);
-        else if (name == "OnContactEnd") c.OnContactEnd(*collision);
-        else return false;
-        return true;
-    }
-    if (name.starts_with("OnZone")) {
-        Collider* const* other = std::any_cast<Collider*>(&argument);
-        if (other == nullptr || *other == nullptr) return false;
-        if (name == "OnZoneEnter") c.OnZoneEnter(**other);
-        else if (name == "OnZoneStay") c.OnZoneStay(**other);
-        else if (name == "OnZoneExit") c.OnZoneExit(**other);
-        else return false;
-        return true;
-    }
-    return false;
-}
+GameObject::StepMessageDelivery s_stepMessages = nullptr;
 } // namespace
+
+void GameObject::SetStepMessageDelivery(StepMessageDelivery deliver) noexcept { s_stepMessages = deliver; }
 
 void GameObject::SendMessage(std::string_view name, const std::any& argument) {
     std::vector<Handle<Component>> targets;
@@ -92,7 +72,7 @@ void GameObject::SendMessage(std::string_view name, const std::any& argument) {
     for (const auto& target : targets) {
         Component* c = target.Get();
         if (c == nullptr) continue;
-        World::Guard("SendMessage", [&] { DeliverLifecycle(*c, name, argument); });
+        if (s_stepMessages) World::Guard("SendMessage", [&] { s_stepMessages(*c, name, argument); });
         if (!c->HandlesMessage(name)) continue;
         for (const auto& [messageName, handler] : c->m_messages) {
             if (messageName == name) {

@@ -74,6 +74,11 @@ public:
     // components' own steps.
     void SendMessage(std::string_view name, const std::any& argument = {});
 
+    // How a message named after a component's own step reaches that step (the contact and zone
+    // steps, whose arguments a module above this one defines and installs); answers whether it did.
+    using StepMessageDelivery = bool (*)(Component&, std::string_view, const std::any&);
+    static void SetStepMessageDelivery(StepMessageDelivery deliver) noexcept;
+
 private:
     friend class World;
     friend class Transform;

@@ -7,12 +7,14 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/ContactMessages.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderScene.h"
 
 namespace engine {
 
 void AddEngineSystems(World& world, const EngineSystemSettings& settings) {
+    GameObject::SetStepMessageDelivery(&DeliverContactMessage);
     world.AddSystem<InputSystem>();
     HttpClient::AddSystem(world);
     world.AddSystem<AudioSystem>(settings.Audio);
