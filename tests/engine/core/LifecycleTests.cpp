@@ -231,3 +231,26 @@ TEST_F(Lifecycle, ContactAndZoneMessagesReachTheComponentsOwnSteps) {
     target.SendMessage("OnZoneEnter", 42); // wrong argument: nothing happens
     EXPECT_EQ(zone.Heard, (std::vector<std::string>{"enter:ball", "exit:ball"}));
 }
+
+namespace {
+// The per-frame steps reach a class that has them however it came by them: from a base, as a
+// private override, or as a copy made by Instantiate.
+class Inherited : public Recorder {};
+class Private : public Behaviour {
+    void OnFrame() override { g_events.push_back("private:Frame"); }
+};
+} // namespace
+
+TEST_F(Lifecycle, EveryComponentWithAStepGetsItInCreationOrder) {
+    auto& o = CreateObject("a");
+    o.AddComponent<Inherited>().Tag = "inherited";
+    o.AddComponent<Private>();
+    auto& copy = Instantiate(o);
+    copy.GetComponent<Inherited>()->Tag = "copy";
+    h.Step();
+    g_events.clear();
+    h.Step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"inherited:Physics", "copy:Physics", "inherited:Frame",
+                                                  "private:Frame", "copy:Frame", "private:Frame",
+                                                  "inherited:Late", "copy:Late"}));
+}
