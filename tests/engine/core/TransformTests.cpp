@@ -1,17 +1,12 @@
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
-namespace {
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
-} // namespace
+using engine::testing::ExpectNear;
 
 TEST(Transform, WorldPoseFollowsTheParentChain) {
     engine::testing::Harness h;

@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Matrix4x4.h"
+#include "tests/support/VectorMatchers.h"
 
 using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector3;
 using engine::Vector4;
 
-namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
-
-}  // namespace
+using engine::testing::ExpectNear;
 
 TEST(Matrix4x4, IsColumnMajorWithRowColumnAccess) {
     const Matrix4x4 t = Matrix4x4::Translate({1, 2, 3});

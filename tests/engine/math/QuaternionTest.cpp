@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
+#include "tests/support/VectorMatchers.h"
 
 using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
 
+// Rotations here are held to a tenth of the usual tolerance.
 void ExpectNear(const Vector3& actual, const Vector3& expected, float eps = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
+    engine::testing::ExpectNear(actual, expected, eps);
 }
 
 // Circular distance between two angles in degrees.

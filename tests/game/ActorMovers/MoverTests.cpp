@@ -15,7 +15,7 @@
 #include "game/Chronos/TimeWarper.h"
 #include "game/Sections/SectionTransitions.h"
 #include "library/Runtime/DideroVezUra/Metronome.h"
-#include "tests/game/ActorMovers/TestPlatform.h"
+#include "tests/support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

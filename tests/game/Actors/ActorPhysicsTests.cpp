@@ -9,7 +9,7 @@
 #include "game/Physics2D3D/TransformToProjection.h"
 #include "game/Projection/MotionProjector.h"
 #include "game/Sections/SectionTransitions.h"
-#include "tests/game/ActorMovers/TestPlatform.h"
+#include "tests/support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

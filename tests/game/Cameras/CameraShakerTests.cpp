@@ -7,7 +7,7 @@
 #include "engine/testing/Harness.h"
 #include "library/Runtime/Animators/BouncePositioner.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
-#include "tests/game/Cameras/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

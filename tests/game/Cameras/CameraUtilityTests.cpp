@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
 #include "library/Runtime/Lenses/AlwaysFaceCamera.h"
-#include "tests/game/Cameras/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "game/Sections/SectionTransitions.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
+#include "tests/support/StandInActors.h"
 #include <gtest/gtest.h>
 
 using namespace Kestrane::HeroTransitions;
@@ -137,16 +138,7 @@ TEST(HeroTransitionSmoke, SwitchOffEndsTheOffsetWhereItIsAndUnbinds) {
 
 namespace {
 
-class StandInHero : public engine::Behaviour, public Kestrane::Actors::IActorController {
-public:
-    void TakeDamage(float) override {}
-    void Die() override {}
-    void MoveTo(const engine::Vector3&, const engine::Quaternion&, const engine::Vector3&) override {}
-    [[nodiscard]] engine::Transform& transform() const override { return GetTransform(); }
-    [[nodiscard]] Kestrane::Actors::ProjectionXYZ Projection() const override { return {}; }
-    [[nodiscard]] Kestrane::Actors::ActorTypes TypeOfActor() const override { return {}; }
-    [[nodiscard]] Kestrane::Actors::ActorMoverTypes ActorMoverType() const override { return {}; }
-};
+using TestSupport::StandInHero;
 
 template <class Goo>
 engine::GameObject& GooWithRoot(const char* name) {

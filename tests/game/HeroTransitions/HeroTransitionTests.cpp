@@ -10,6 +10,7 @@
 #include "game/HeroTransitions/HeroArrivalGoo.h"
 #include "game/HeroTransitions/HeroDepartureGoo.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
+#include "tests/support/StandInActors.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,7 @@ using Kestrane::Actors::Heroes::HeroFinder;
 
 namespace {
 
-// Just enough of a character for the hero registry.
-class StandInHero : public engine::Behaviour, public Kestrane::Actors::IActorController {
-public:
-    void TakeDamage(float) override {}
-    void Die() override {}
-    void MoveTo(const engine::Vector3&, const engine::Quaternion&, const engine::Vector3&) override {}
-    [[nodiscard]] engine::Transform& transform() const override { return GetTransform(); }
-    [[nodiscard]] Kestrane::Actors::ProjectionXYZ Projection() const override { return {}; }
-    [[nodiscard]] Kestrane::Actors::ActorTypes TypeOfActor() const override { return {}; }
-    [[nodiscard]] Kestrane::Actors::ActorMoverTypes ActorMoverType() const override { return {}; }
-};
+using TestSupport::StandInHero;
 
 StandInHero& MakeHero(const engine::Vector3& position) {
     engine::GameObject& o = engine::CreateObject("Hero");

@@ -5,8 +5,9 @@
 #include "game/Actors/IActorController.h"
 #include "game/Interactions/MobileInputOverlay.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
-#include "tests/game/ActorMovers/TestPlatform.h"
+#include "tests/support/TestPlatform.h"
 
+#include "tests/support/StandInActors.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,16 +27,9 @@ using Quintaro::SimpleEvents::HeroEventTypes;
 using Quintaro::SimpleEvents::SectionEventTypes;
 
 namespace {
-class StubHero : public Behaviour, public IActorController {
-public:
-    ActorMoverTypes Mover = ActorMoverTypes::Unknown;
-    void TakeDamage(float) override {}
-    void Die() override {}
-    void MoveTo(const Vector3&, const Quaternion&, const Vector3&) override {}
-    [[nodiscard]] Transform& transform() const override { return GetTransform(); }
-    [[nodiscard]] ProjectionXYZ Projection() const override { return ProjectionXYZ::Front_XplusYplus; }
-    [[nodiscard]] ActorTypes TypeOfActor() const override { return ActorTypes::Hero; }
-    [[nodiscard]] ActorMoverTypes ActorMoverType() const override { return Mover; }
+// A hero as far as the overlay asks.
+struct StubHero : TestSupport::StandInHero {
+    StubHero() { Type = ActorTypes::Hero; }
 };
 
 const char* const kIndicators[] = {"ArrowUL", "ArrowU",  "ArrowUR", "ArrowR",   "ArrowDR",    "ArrowD",     "ArrowDL",

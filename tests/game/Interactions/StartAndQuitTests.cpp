@@ -12,7 +12,7 @@
 #include "game/Interactions/TitleScreenStartGame.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "library/Runtime/Telemetry/ActivitySender.h"
-#include "tests/game/ActorMovers/TestPlatform.h"
+#include "tests/support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // A real hero walking on real bodies through an extra-life zone into a death zone, with the life
 // display counting along: the zones, the hero's death rules and the lives meet as in a section.
+#include "tests/support/StandInActors.h"
 #include "MechanicsTestKit.h"
 
 #include "game/ActorMovers/DeviceInputs/MobileInputGate.h"
@@ -16,15 +17,7 @@ using namespace mechanics_test;
 using Kestrane::Mechanics::HeroLifePoints;
 using namespace Kestrane::Mechanics::Zones;
 
-namespace {
-class WalkingHero : public Kestrane::Actors::AbstractHero<Kestrane::ActorMovers::EnemyBrains::SelfMover> {
-public:
-    void Walk(float h) {
-        ActorMover().SetMotion01(h, 0.0f);
-        WallEnforcer().SkipMotionDelay();
-    }
-};
-} // namespace
+using TestSupport::WalkingHero;
 
 TEST(HeroThroughZones, PicksUpFiveLivesThenLosesOneAtTheDeathZone) {
     ZoneScene s;

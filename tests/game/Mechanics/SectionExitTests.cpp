@@ -11,6 +11,7 @@
 #include "game/Physics2D3D/SceneRoot.h"
 #include "game/Mechanics/Zones/ExitZone.h"
 #include "game/Sections/HeroEntrancer.h"
+#include "tests/support/StandInActors.h"
 #include "game/Sections/Section.h"
 #include "game/Sections/SectionActivator.h"
 #include "game/Sections/SectionExitStore.h"
@@ -26,13 +27,7 @@ constexpr int FIRST = static_cast<int>(SceneIndexes::ScarabChase);
 constexpr int SECOND = static_cast<int>(SceneIndexes::ScarabMiniboss);
 constexpr int THIRD = static_cast<int>(SceneIndexes::ZodiacWheel);
 
-class WalkingHero : public Kestrane::Actors::AbstractHero<Kestrane::ActorMovers::EnemyBrains::SelfMover> {
-public:
-    void Walk(float h) {
-        ActorMover().SetMotion01(h, 0.0f);
-        WallEnforcer().SkipMotionDelay();
-    }
-};
+using TestSupport::WalkingHero;
 
 // Root(SceneRoot) > Hero (a body), Entrance at the origin, and an exit zone 3 units to the right.
 void BuildScene(const char* heroName, ExitDestinations exitId) {

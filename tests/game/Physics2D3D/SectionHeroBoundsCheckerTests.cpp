@@ -8,6 +8,7 @@
 #include "game/Sections/SectionActivator.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
+#include "tests/support/StandInActors.h"
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -26,15 +27,12 @@ using Quintaro::SimpleEvents::HandlerId;
 using Quintaro::SimpleEvents::SectionEventTypes;
 
 namespace {
-class StubHero : public Behaviour, public IActorController {
-public:
-    void TakeDamage(float) override {}
-    void Die() override {}
-    void MoveTo(const Vector3&, const Quaternion&, const Vector3&) override {}
-    [[nodiscard]] Transform& transform() const override { return GetTransform(); }
-    [[nodiscard]] ProjectionXYZ Projection() const override { return ProjectionXYZ::Front_XplusYplus; }
-    [[nodiscard]] ActorTypes TypeOfActor() const override { return ActorTypes::Hero; }
-    [[nodiscard]] ActorMoverTypes ActorMoverType() const override { return ActorMoverTypes::SelfMover; }
+// A self-moving hero as far as the checker asks.
+struct StubHero : TestSupport::StandInHero {
+    StubHero() {
+        Type = ActorTypes::Hero;
+        Mover = ActorMoverTypes::SelfMover;
+    }
 };
 
 // A collision mesh of vertices (0,0,0) and (10,4,0) on an object at (100, 0, 0): with the

@@ -14,7 +14,7 @@
 #include "game/Physics2D3D/TransformToProjection.h"
 #include "library/Runtime/Animators/BouncePositioner.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
-#include "tests/game/ActorMovers/TestPlatform.h"
+#include "tests/support/TestPlatform.h"
 #include "tests/game/Actors/ActorTestKit.h"
 #include "tests/game/Actors/MusicKit.h"
 

@@ -15,7 +15,7 @@
 #include "game/Physics2D3D/TransformToProjection.h"
 #include "library/Runtime/Animators/BounceScaler.h"
 #include "library/Runtime/DideroVezUra/Metronome.h"
-#include "tests/game/ActorMovers/TestPlatform.h"
+#include "tests/support/TestPlatform.h"
 #include "tests/game/Actors/ActorTestKit.h"
 #include "tests/game/Actors/MusicKit.h"
 

@@ -15,7 +15,7 @@
 #include "game/Actors/Heroes/JumpingHero.h"
 #include "game/Physics2D3D/SceneRoot.h"
 #include "game/Physics2D3D/TransformToProjection.h"
-#include "tests/game/ActorMovers/TestPlatform.h"
+#include "tests/support/TestPlatform.h"
 #include "tests/game/Actors/MusicKit.h"
 
 #include <gtest/gtest.h>
