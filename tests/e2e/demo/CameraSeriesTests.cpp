@@ -143,7 +143,7 @@ void ExpectOneSeriesPerArrival(const std::vector<Stamp>& stamps) {
 
 TEST_F(CameraSeries, OneSeriesPerArrivalAndRestartFromTheSceneLoadedNoneAtTheStartOrAfterTheEnd) {
     ASSERT_FLOAT_EQ(Kestrane::Cameras::CameraAnnouncer::TransitionTime(), 3.0f);
-    StartFromTitle();
+    ASSERT_NO_FATAL_FAILURE(StartFromTitle());
     Frames(1.0f);
     EXPECT_EQ(Count("TransitionBegan"), 0) << "the main scene's own camera going live is no cut";
 
@@ -160,7 +160,7 @@ TEST_F(CameraSeries, OneSeriesPerArrivalAndRestartFromTheSceneLoadedNoneAtTheSta
     }
     // The last section's exit completes the game: the view falls back to the spare camera, which
     // then goes too; no series.
-    MoveHeroIntoExit();
+    ASSERT_NO_FATAL_FAILURE(MoveHeroIntoExit());
     FramesUntil([&] { return Count("AllCompleted") == 1; }, 30, "completion");
     Frames(5.0f);
 

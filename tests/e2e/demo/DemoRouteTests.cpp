@@ -56,7 +56,7 @@ TEST_F(DemoRun, TitleShowsThePromptAndWaitsWithoutInput) {
 #endif
     EXPECT_TRUE(TurnTable::IsReady());
     EXPECT_EQ(TurnTable::CurrentMain(), MoodConfig::Mains::Relaxed);
-    DrainTelemetry();
+    ASSERT_NO_FATAL_FAILURE(DrainTelemetry());
     const auto activities = Activities();
     EXPECT_TRUE(Contains(activities, "Application Logging started"));
     EXPECT_FALSE(Contains(activities, "GAME_STARTED"));
@@ -65,13 +65,13 @@ TEST_F(DemoRun, TitleShowsThePromptAndWaitsWithoutInput) {
 }
 
 TEST_F(DemoRun, FromTheTitleThroughEverySectionToTheCreditsAndBack) {
-    StartFromTitle();
+    ASSERT_NO_FATAL_FAILURE(StartFromTitle());
     EXPECT_EQ(CountEvent("SceneWipeShouldObscure"), 1);
 
     for (size_t i = 0; i < ROUTE.size(); ++i) {
         const SceneIndexes scene = ROUTE[i].Scene;
         SCOPED_TRACE(engine::EnumName(scene));
-        WaitUntilInPlay(scene);
+        ASSERT_NO_FATAL_FAILURE(WaitUntilInPlay(scene));
         EXPECT_EQ(Kestrane::Sections::SectionActivator::LastFocusedSectionName(), engine::EnumName(scene));
         EXPECT_EQ(TurnTable::CurrentMain(), ROUTE[i].Main);
         EXPECT_EQ(CountEvent("SceneLoaded"), static_cast<int>(i) + 1);
@@ -115,13 +115,13 @@ TEST_F(DemoRun, FromTheTitleThroughEverySectionToTheCreditsAndBack) {
     EXPECT_NE(engine::FindObjectOfType<Kestrane::Interactions::TitleScreenStartGame>(), nullptr);
 
     // The second game starts afresh with the systems that outlived the first.
-    StartFromTitle();
-    WaitUntilInPlay(SceneIndexes::LightTheWay);
+    ASSERT_NO_FATAL_FAILURE(StartFromTitle());
+    ASSERT_NO_FATAL_FAILURE(WaitUntilInPlay(SceneIndexes::LightTheWay));
     EXPECT_TRUE(TurnTable::IsReady());
 
     // Every activity has arrived: the starts, each section focused once in route order (then the
     // first again), the completion and the quit.
-    DrainTelemetry();
+    ASSERT_NO_FATAL_FAILURE(DrainTelemetry());
     const auto activities = Activities();
     std::vector<std::string> focused;
     for (const auto& a : activities) {
@@ -140,15 +140,15 @@ TEST_F(DemoRun, FromTheTitleThroughEverySectionToTheCreditsAndBack) {
 }
 
 TEST_F(DemoRun, ADeathRestartsTheSectionOnceAtTheSameEntrance) {
-    StartFromTitle();
-    WaitUntilInPlay(SceneIndexes::LightTheWay);
+    ASSERT_NO_FATAL_FAILURE(StartFromTitle());
+    ASSERT_NO_FATAL_FAILURE(WaitUntilInPlay(SceneIndexes::LightTheWay));
     const int lives = Kestrane::Mechanics::HeroLifePoints::CurrentLives();
     const int loads = CountEvent("SceneLoaded");
     h.Step(3);
     Kestrane::Actors::Heroes::HeroFinder::TheHero()->Die();
     ASSERT_TRUE(h.StepUntil([&] { return CountEvent("MustRestart") == 1; }, 90));
     EXPECT_EQ(CountEvent("Died"), 1);
-    WaitUntilInPlay(SceneIndexes::LightTheWay);
+    ASSERT_NO_FATAL_FAILURE(WaitUntilInPlay(SceneIndexes::LightTheWay));
     h.StepSeconds(2.0f);
 
     EXPECT_EQ(CountEvent("SceneLoaded"), loads + 1);
@@ -164,15 +164,15 @@ TEST_F(DemoRun, ADeathRestartsTheSectionOnceAtTheSameEntrance) {
     const auto unloaded = std::find(events.begin(), events.end(), "SceneUnloaded");
     EXPECT_LT(died, restart);
     EXPECT_LT(restart, unloaded);
-    DrainTelemetry();
+    ASSERT_NO_FATAL_FAILURE(DrainTelemetry());
     EXPECT_EQ(CountActivity(FocusedText(SceneIndexes::LightTheWay)), 2);
     EXPECT_TRUE(Contains(Activities(), "Died"));
     EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
 }
 
 TEST_F(DemoRun, EscapeInPlayReturnsToTheTitleAndEscapeAtTheTitleEndsTheGame) {
-    StartFromTitle();
-    WaitUntilInPlay(SceneIndexes::LightTheWay);
+    ASSERT_NO_FATAL_FAILURE(StartFromTitle());
+    ASSERT_NO_FATAL_FAILURE(WaitUntilInPlay(SceneIndexes::LightTheWay));
     Tap(engine::KeyCode::Escape);
     EXPECT_FALSE(engine::Application::IsQuitting()) << "the main scene only returns to the title";
     ASSERT_TRUE(h.StepUntil([] { return ActiveSceneIndex() == 0; }, 120));
@@ -181,13 +181,13 @@ TEST_F(DemoRun, EscapeInPlayReturnsToTheTitleAndEscapeAtTheTitleEndsTheGame) {
     h.Step(2);
     Tap(engine::KeyCode::Escape);
     EXPECT_TRUE(engine::Application::IsQuitting());
-    DrainTelemetry();
+    ASSERT_NO_FATAL_FAILURE(DrainTelemetry());
     EXPECT_EQ(CountActivity("GAME_QUIT"), 1);
     EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
 }
 
 TEST_F(DemoRun, TheAdvanceCheatSkipsThroughTheRouteAndReplaysTheLastSection) {
-    StartFromTitle();
+    ASSERT_NO_FATAL_FAILURE(StartFromTitle());
     const auto advance = [this] {
         const int exits = CountEvent("Exited");
         h.Input().SetKey(engine::KeyCode::F8, true);
@@ -195,16 +195,16 @@ TEST_F(DemoRun, TheAdvanceCheatSkipsThroughTheRouteAndReplaysTheLastSection) {
         h.Input().SetKey(engine::KeyCode::F8, false);
     };
     for (const auto& stop : ROUTE) {
-        WaitUntilInPlay(stop.Scene);
+        ASSERT_NO_FATAL_FAILURE(WaitUntilInPlay(stop.Scene));
         advance();
     }
     // Past the last section the cheat's exit 0 brings it back; only its exit 99 completes.
-    WaitUntilInPlay(SceneIndexes::HathorGoddess);
+    ASSERT_NO_FATAL_FAILURE(WaitUntilInPlay(SceneIndexes::HathorGoddess));
     EXPECT_EQ(CountEvent("AllCompleted"), 0);
     EXPECT_EQ(CountEvent("SceneLoaded"), static_cast<int>(ROUTE.size()) + 1);
-    MoveHeroIntoExit();
+    ASSERT_NO_FATAL_FAILURE(MoveHeroIntoExit());
     ASSERT_TRUE(h.StepUntil([&] { return CountEvent("AllCompleted") == 1; }, 30));
-    DrainTelemetry();
+    ASSERT_NO_FATAL_FAILURE(DrainTelemetry());
     EXPECT_EQ(CountActivity(FocusedText(SceneIndexes::HathorGoddess)), 2);
     EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
 }

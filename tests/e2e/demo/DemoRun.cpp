@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace demo_e2e {
@@ -170,7 +171,14 @@ void DemoRun::DrainTelemetry() {
         }
         return false;
     };
-    ASSERT_TRUE(h.StepUntil(arrived, 40000));
+    // The transfer is real traffic to a real server thread, so its time is the machine's, not the
+    // frames': a count of frames is over in moments on a loaded machine. Frames go on (the sender
+    // paces itself in game seconds) up to a generous wall-clock limit instead.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!arrived() && std::chrono::steady_clock::now() < deadline) {
+        h.Step();
+    }
+    ASSERT_TRUE(arrived()) << "the telemetry queue was not delivered within 60 s";
 }
 
 } // namespace demo_e2e

@@ -193,13 +193,13 @@ private:
 } // namespace
 
 void DemoRun::StartAt(SceneIndexes scene) {
-    StartFromTitle();
+    ASSERT_NO_FATAL_FAILURE(StartFromTitle());
     // The activator focuses its destination 0 a second after the main scene starts.
     Kestrane::Sections::DestinationsConfig start;
     start.Section0 = PlaceholderFor(scene);
     start.Entrance0 = Kestrane::Sections::SectionEntrances::ZeroDefault;
     Kestrane::Sections::SectionExitStore::SetConfig(start);
-    WaitUntilInPlay(scene);
+    ASSERT_NO_FATAL_FAILURE(WaitUntilInPlay(scene));
 }
 
 namespace {
@@ -353,8 +353,10 @@ void DemoRun::PlaySection(SceneIndexes scene) {
         }
         std::sort(dancers.begin(), dancers.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
         ASSERT_FALSE(dancers.empty());
-        auto* jumper = dynamic_cast<Kestrane::Actors::Heroes::JumpingHero*>(HeroFinder::TheHero());
-        ASSERT_NE(jumper, nullptr);
+        // Held across frames, so checked: a hero gone with its section fails the test, never a stale read.
+        const engine::Handle<Kestrane::Actors::Heroes::JumpingHero> jumper =
+            dynamic_cast<Kestrane::Actors::Heroes::JumpingHero*>(HeroFinder::TheHero());
+        ASSERT_TRUE(jumper);
         RightwardHops hops(dancers);
         ASSERT_NO_FATAL_FAILURE(UntilExited([&] { Steer(hops.Horizontal(*jumper, HeroLocal()), 1.0f); }, 60.0f));
         break;

@@ -11,8 +11,8 @@ namespace {
 class SectionPlay : public DemoRun, public ::testing::WithParamInterface<SceneIndexes> {};
 
 TEST_P(SectionPlay, IsCompletedByItsOwnMechanicWithoutADeath) {
-    StartAt(GetParam());
-    PlaySection(GetParam());
+    ASSERT_NO_FATAL_FAILURE(StartAt(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(PlaySection(GetParam()));
     EXPECT_EQ(CountEvent("Died"), 0);
     EXPECT_EQ(CountEvent("Exited"), 1);
     EXPECT_EQ(h.CountLogs(engine::LogType::Exception), 0);
