@@ -95,7 +95,7 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
     int runningStatus = -1;
     while (!in.AtEnd()) {
         MidiEvent event;
-        event.DeltaTicks = in.Vlq();
+        event.DeltaTicks = static_cast<int32_t>(in.Vlq());
         ticks += event.DeltaTicks;
         event.AbsoluteTicks = ticks;
 
@@ -111,13 +111,13 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
         // Meta and system-exclusive events leave the running status as it was: the standard
         // cancels it there, but files that rely on it exist and common readers accept them.
         if (status == 0xFF) {
-            event.MetaType = in.Byte();
+            event.MetaType = static_cast<int16_t>(in.Byte());
             const uint32_t length = in.Vlq();
             auto payload = in.Take(length);
             if (event.MetaType == 0x51) {
                 if (length != 3) in.Fail("set-tempo event of length " + std::to_string(length));
                 event.Kind = MidiEventKind::SetTempo;
-                event.MicrosecondsPerQuarterNote = (int64_t{payload[0]} << 16) | (payload[1] << 8) | payload[2];
+                event.MicrosecondsPerQuarterNote = (int32_t{payload[0]} << 16) | (payload[1] << 8) | payload[2];
             } else if (event.MetaType == 0x2F) {
                 event.Kind = MidiEventKind::EndOfTrack;
                 track.Events.push_back(event);
@@ -132,11 +132,11 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
             in.Fail("unexpected status byte " + std::to_string(status));
         } else {
             runningStatus = status;
-            event.Channel = status & 0x0F;
+            event.Channel = static_cast<int16_t>(status & 0x0F);
             auto data7 = [&] {
                 const uint8_t b = in.Byte();
                 if (b & 0x80) in.Fail("status byte where a data byte belongs");
-                return int{b};
+                return int16_t{b};
             };
             switch (status & 0xF0) {
             case 0x80:

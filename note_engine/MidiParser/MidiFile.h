@@ -31,16 +31,17 @@ enum class MidiEventKind : int {
 
 [[nodiscard]] const char* MidiEventKindName(MidiEventKind kind) noexcept;
 
+// Small types where the format bounds the values: a real file holds many thousands of events.
 struct MidiEvent {
-    MidiEventKind Kind = MidiEventKind::Meta;
-    int64_t DeltaTicks = 0;
     int64_t AbsoluteTicks = 0;  // ticks from the start of its track
     double TimeSeconds = 0.0;   // from the start of the file (see the timing rules above)
-    int Channel = 0;            // channel events: 0..15
-    int NoteNumber = 0;         // note events: 0..127
-    int Velocity = 0;           // note events: 0..127 (0 for a note-off)
-    int64_t MicrosecondsPerQuarterNote = 0; // set-tempo
-    int MetaType = -1;          // meta events: the type byte
+    int32_t DeltaTicks = 0;     // a delta has at most 28 bits
+    int32_t MicrosecondsPerQuarterNote = 0; // set-tempo: 24 bits
+    MidiEventKind Kind = MidiEventKind::Meta;
+    int16_t Channel = 0;        // channel events: 0..15
+    int16_t NoteNumber = 0;     // note events: 0..127
+    int16_t Velocity = 0;       // note events: 0..127 (0 for a note-off)
+    int16_t MetaType = -1;      // meta events: the type byte
 };
 
 struct MidiTrack {
