@@ -28,7 +28,9 @@ TEST(DemoAlbum, EveryRouteMoodAndTheEndingHaveDistinctClips) {
         EXPECT_NEAR(main->Length(), Kestrane::Content::BAR_SECONDS, 1e-3f);
         mains.insert(main.get());
         EXPECT_NE(album->GetClipForPacing(stop.Under), nullptr);
-        if (stop.Topper != MoodConfig::Toppers::Silent) EXPECT_NE(album->GetClipForTheme(stop.Topper), nullptr);
+        if (stop.Topper != MoodConfig::Toppers::Silent) {
+            EXPECT_NE(album->GetClipForTheme(stop.Topper), nullptr);
+        }
     }
     EXPECT_EQ(mains.size(), ROUTE.size()) << "each section sounds different";
     EXPECT_NE(album->GetClipForMood(MoodConfig::Mains::JourneyOfHeroicDrums), nullptr);  // the ending

@@ -253,7 +253,9 @@ TEST(TileArenas, TheBakedWallsHoldTheHeroIn) {
         const float x = s.Root->GetTransform().InverseTransformPoint(HeroFinder::HeroWorldPosition()).x;
         EXPECT_GT(x, wall) << "through the wall";
         // The cow stands between the hero and her arena's wall.
-        if (index != SceneIndexes::HathorMadCow) EXPECT_LT(x, wall + 3.0f) << "the hero never reached the wall";
+        if (index != SceneIndexes::HathorMadCow) {
+            EXPECT_LT(x, wall + 3.0f) << "the hero never reached the wall";
+        }
     }
 }
 
