@@ -77,6 +77,16 @@ void RenderList::Build(World& world, int screenWidth, int screenHeight) {
     Lighting.Ambient = RenderSettings::AmbientLight;
     for (const Handle<Light>& handle : scene.Lights()) {
         const Light* light = handle.Get();
+        if (light == nullptr || !light->IsActiveAndEnabled() || light->Type != LightType::Point) continue;
+        if (Lighting.PointCount == LightingDraw::MAX_POINT_LIGHTS || light->Range <= 0.0f) continue;
+        const int i = Lighting.PointCount++;
+        Lighting.PointPosition[i] = light->GetTransform().GetPosition();
+        const Color& c = light->LightColor;
+        Lighting.PointColor[i] = Color(c.r * light->Intensity, c.g * light->Intensity, c.b * light->Intensity, 1.0f);
+        Lighting.PointRange[i] = light->Range;
+    }
+    for (const Handle<Light>& handle : scene.Lights()) {
+        const Light* light = handle.Get();
         if (light == nullptr || !light->IsActiveAndEnabled() || light->Type != LightType::Directional) continue;
         Lighting.HasSun = true;
         Lighting.SunDirection = light->GetTransform().Forward().Normalized();

@@ -67,6 +67,12 @@ struct LightingDraw {
     Vector3 SunDirection = Vector3(0.35f, -0.45f, 0.82f).Normalized();
     Color SunColor = Color::White();          // colour times intensity
     Color Ambient{0.32f, 0.30f, 0.36f, 1.0f};
+    // Point lights, the first switched-on ones in creation order; light fades to nothing at Range.
+    static constexpr int MAX_POINT_LIGHTS = 4;
+    int PointCount = 0;
+    Vector3 PointPosition[MAX_POINT_LIGHTS];
+    Color PointColor[MAX_POINT_LIGHTS];   // colour times intensity
+    float PointRange[MAX_POINT_LIGHTS] = {};
 };
 
 class RenderList {

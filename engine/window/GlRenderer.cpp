@@ -62,6 +62,7 @@ struct Program {
     std::string Name;
     GLuint Id = 0;
     GLint Model = -1, NormalMatrix = -1, ViewProj = -1, SunDirection = -1, SunColor = -1, Ambient = -1, Time = -1, CameraPosition = -1;
+    GLint PointCount = -1, PointPosition = -1, PointColor = -1, PointRange = -1;
     std::vector<Property> Properties;
     // Reads no material property but the main colour and texture: small meshes are then put
     // into world space and streamed with the colour in their vertices, batched by texture.
@@ -158,6 +159,10 @@ void Introspect(Program& p) {
     p.SunDirection = glGetUniformLocation(p.Id, "u_SunDirection");
     p.SunColor = glGetUniformLocation(p.Id, "u_SunColor");
     p.Ambient = glGetUniformLocation(p.Id, "u_Ambient");
+    p.PointCount = glGetUniformLocation(p.Id, "u_PointCount");
+    p.PointPosition = glGetUniformLocation(p.Id, "u_PointPosition");
+    p.PointColor = glGetUniformLocation(p.Id, "u_PointColor");
+    p.PointRange = glGetUniformLocation(p.Id, "u_PointRange");
     p.Time = glGetUniformLocation(p.Id, "u_Time");
     p.CameraPosition = glGetUniformLocation(p.Id, "u_CameraPosition");
     GLint count = 0;
@@ -417,6 +422,21 @@ void GlRenderer::Impl::Use(Program& p) {
     const Color sunColor = lighting->HasSun ? lighting->SunColor : Color(0.85f, 0.85f, 0.85f, 1.0f);
     glUniform3f(p.SunColor, sunColor.r, sunColor.g, sunColor.b);
     glUniform3f(p.Ambient, lighting->Ambient.r, lighting->Ambient.g, lighting->Ambient.b);
+    if (p.PointCount >= 0) {
+        float positions[3 * LightingDraw::MAX_POINT_LIGHTS], colours[3 * LightingDraw::MAX_POINT_LIGHTS];
+        for (int i = 0; i < lighting->PointCount; ++i) {
+            const Vector3& at = lighting->PointPosition[i];
+            const Color& c = lighting->PointColor[i];
+            positions[3 * i] = at.x, positions[3 * i + 1] = at.y, positions[3 * i + 2] = at.z;
+            colours[3 * i] = c.r, colours[3 * i + 1] = c.g, colours[3 * i + 2] = c.b;
+        }
+        glUniform1i(p.PointCount, lighting->PointCount);
+        if (lighting->PointCount > 0) {
+            glUniform3fv(p.PointPosition, lighting->PointCount, positions);
+            glUniform3fv(p.PointColor, lighting->PointCount, colours);
+            glUniform1fv(p.PointRange, lighting->PointCount, lighting->PointRange);
+        }
+    }
     glUniform1f(p.Time, Time::GetTime());
     glUniform3f(p.CameraPosition, camera->Position.x, camera->Position.y, camera->Position.z);
 }

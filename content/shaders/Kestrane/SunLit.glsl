@@ -33,10 +33,26 @@ uniform vec4 _MainLightDirection = vec4(0.0);
 uniform vec3 u_SunDirection;
 uniform vec3 u_SunColor;
 uniform vec3 u_Ambient;
+uniform int u_PointCount;
+uniform vec3 u_PointPosition[4];
+uniform vec3 u_PointColor[4];
+uniform float u_PointRange[4];
+// Point lights fade with the square of the share of their range left.
+vec3 PointLights(vec3 normal) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < u_PointCount; ++i) {
+        vec3 toLight = u_PointPosition[i] - v_World;
+        float distance = length(toLight);
+        float fade = clamp(1.0 - distance / u_PointRange[i], 0.0, 1.0);
+        float facing = distance > 0.0 ? max(dot(normal, toLight / distance), 0.0) : 1.0;
+        sum += u_PointColor[i] * (fade * fade * facing);
+    }
+    return sum;
+}
 void main() {
     vec4 albedo = texture(_MainTex, v_UV) * _Color * v_Color;
     vec3 direction = dot(_MainLightDirection.xyz, _MainLightDirection.xyz) > 0.0 ? _MainLightDirection.xyz : u_SunDirection;
     float diffuse = max(dot(normalize(v_Normal), -normalize(direction)), 0.0);
-    o_Color = vec4(albedo.rgb * (u_Ambient + u_SunColor * diffuse), albedo.a);
+    o_Color = vec4(albedo.rgb * (u_Ambient + u_SunColor * diffuse + PointLights(normalize(v_Normal))), albedo.a);
 }
 #endif

@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Sprite.h"
@@ -279,6 +280,28 @@ TEST_F(PixelTest, TurningTheSunChangesWhichFaceIsLit) {
     EXPECT_GT(std::abs(left - right), 150);
     EXPECT_GT(std::abs(leftAfter - rightAfter), 150);
     EXPECT_NE(left > right, leftAfter > rightAfter) << "the other face is lit now";
+}
+
+TEST_F(PixelTest, APointLightLightsWhatIsNearItWithinItsRange) {
+    RenderSettings::AmbientLight = Color::Black();
+    auto white = std::make_shared<Material>("Lit");
+    white->SetColor(Material::MAIN_COLOR, Color::White());
+    QuadObject("Wall", white, 6.0f);
+    GameObject& sun = CreateObject("Sun");
+    sun.AddComponent<Light>().Type = LightType::Directional;
+    sun.GetTransform().SetRotation(Quaternion::Euler(0, 180, 0));  // shines on the wall's back
+    GameObject& lamp = CreateObject("Lamp");
+    lamp.GetTransform().SetPosition({-2.0f, 0.0f, -1.0f});
+    auto& light = lamp.AddComponent<Light>();
+    light.Type = LightType::Point;
+    light.Range = 3.0f;
+    Draw();
+    EXPECT_GT(Brightness(-2.0f, 0.0f), 200) << "lit in front of the lamp";
+    EXPECT_GT(Brightness(-2.0f, 0.0f), Brightness(-1.0f, 0.0f)) << "fading with distance";
+    EXPECT_LT(Brightness(2.0f, 0.0f), 10) << "dark out of its range";
+    light.SetEnabled(false);
+    Draw();
+    EXPECT_LT(Brightness(-2.0f, 0.0f), 10) << "dark with the lamp off";
 }
 
 TEST_F(PixelTest, AParticleBurstAppearsAndDies) {
