@@ -3,7 +3,8 @@
 // opens. A shader's name is its path under its folder without the extension
 // ("Kestrane/BeatPulse" for "<folder>/Kestrane/BeatPulse.glsl"); a later folder's shader
 // replaces an earlier one of the same name. The engine's standard set (Lit, Unlit, Sprite,
-// Text, Particle, Tilemap) comes first.
+// Text, Particle, Tilemap) comes first. Files under a folder's "include/" are pieces that
+// shaders take in with a line `#include "include/Standard.glsl"`, not shaders of their own.
 //   engine::ShaderLibrary::AddDirectory("content/shaders");
 #include <cstdint>
 #include <string>

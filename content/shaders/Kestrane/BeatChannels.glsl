@@ -1,40 +1,14 @@
 // Three beat channels on a lit surface: "_A" swells its brightness, "_B" runs bands of light
 // up it, "_C" lays a golden glow over it.
-#ifdef VERTEX
-in vec3 a_Position;
-in vec3 a_Normal;
-in vec2 a_UV;
-in vec4 a_Color;
-uniform mat4 u_Model;
-uniform mat4 u_ViewProj;
-uniform mat3 u_NormalMatrix;
-out vec3 v_Normal;
-out vec2 v_UV;
-out vec4 v_Color;
-out vec3 v_World;
-void main() {
-    vec4 world = u_Model * vec4(a_Position, 1.0);
-    v_World = world.xyz;
-    v_Normal = u_NormalMatrix * a_Normal;
-    v_UV = a_UV;
-    v_Color = a_Color;
-    gl_Position = u_ViewProj * world;
-}
-#endif
+#include "include/Standard.glsl"
 #ifdef FRAGMENT
-in vec3 v_Normal;
-in vec2 v_UV;
-in vec4 v_Color;
-in vec3 v_World;
 out vec4 o_Color;
 uniform vec4 _Color = vec4(1.0);
 uniform sampler2D _MainTex;
 uniform float _A = 0.0;
 uniform float _B = 0.0;
 uniform float _C = 0.0;
-uniform vec3 u_SunDirection;
-uniform vec3 u_SunColor;
-uniform vec3 u_Ambient;
+#include "include/Lighting.glsl"
 void main() {
     vec4 albedo = texture(_MainTex, v_UV) * _Color * v_Color;
     float diffuse = max(dot(normalize(v_Normal), -normalize(u_SunDirection)), 0.0);
