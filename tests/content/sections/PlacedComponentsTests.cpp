@@ -4,6 +4,7 @@
 #include "content/Synth.h"
 #include "content/WheelScore.h"
 #include "content/sections/SectionScenes.h"
+#include "tests/content/sections/LoadedSection.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -61,25 +62,9 @@ namespace Events = Quintaro::SimpleEvents;
 using Kestrane::Sections::SceneIndexes;
 using Presets = Kestrane::Physics2D3D::TransformToProjection::Presets;
 
-struct Section {
-    engine::testing::Harness h;
-    SceneRoot* Root = nullptr;
-
-    // beforeLoad runs on the fresh harness (whose start resets the game's stores).
-    Section(SceneIndexes index, const engine::Quaternion& plane, const std::function<void()>& beforeLoad = {}) {
-        if (beforeLoad) beforeLoad();
-        Kestrane::ActorMovers::DeviceInputs::MobileInputGate::ForceGateOn = true;
-        engine::SceneManager::ClearRegistry();
-        Kestrane::Content::RegisterSectionScenes();
-        engine::GameObject& placeholder = engine::CreateObject("Placeholder");
-        placeholder.GetTransform().SetPositionAndRotation({20.0f, 50.0f, -30.0f}, plane);
-        const auto load = engine::SceneManager::LoadSceneAsync(static_cast<int>(index));
-        h.StepUntil([&] { return load->IsDone(); }, 10);
-        Root = load->GetScene().GetRootGameObjects().front()->GetComponent<SceneRoot>();
-        Root->SetRootTransform(placeholder.GetTransform());
-        h.Step();
-    }
-    ~Section() { engine::SceneManager::ClearRegistry(); }
+struct Section : LoadedSection {
+    Section(SceneIndexes index, const engine::Quaternion& plane, const std::function<void()>& beforeLoad = {})
+        : LoadedSection(index, plane, 1, beforeLoad) {}
 };
 
 template <class T>

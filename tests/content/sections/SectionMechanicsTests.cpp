@@ -1,6 +1,7 @@
 // What the sections play like: each loaded the way the section loader places it, then driven
 // through its own mechanic with real bodies and zones.
 #include "content/sections/SectionScenes.h"
+#include "tests/content/sections/LoadedSection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -47,23 +48,8 @@ using Kestrane::Sections::SceneIndexes;
 using Presets = Kestrane::Physics2D3D::TransformToProjection::Presets;
 namespace Events = Quintaro::SimpleEvents;
 
-struct Section {
-    engine::testing::Harness h;
-    SceneRoot* Root = nullptr;
-
-    Section(SceneIndexes index, const engine::Quaternion& plane) {
-        Kestrane::ActorMovers::DeviceInputs::MobileInputGate::ForceGateOn = true;
-        engine::SceneManager::ClearRegistry();
-        Kestrane::Content::RegisterSectionScenes();
-        engine::GameObject& placeholder = engine::CreateObject("Placeholder");
-        placeholder.GetTransform().SetPositionAndRotation({20.0f, 50.0f, -30.0f}, plane);
-        const auto load = engine::SceneManager::LoadSceneAsync(static_cast<int>(index));
-        h.StepUntil([&] { return load->IsDone(); }, 10);
-        Root = load->GetScene().GetRootGameObjects().front()->GetComponent<SceneRoot>();
-        Root->SetRootTransform(placeholder.GetTransform());
-        h.Step(3);
-    }
-    ~Section() { engine::SceneManager::ClearRegistry(); }
+struct Section : LoadedSection {
+    Section(SceneIndexes index, const engine::Quaternion& plane) : LoadedSection(index, plane, 3) {}
 
     // The hero's position in the root's own (authored) frame.
     engine::Vector3 HeroLocal() const { return Root->GetTransform().InverseTransformPoint(HeroFinder::HeroWorldPosition()); }
