@@ -1,7 +1,10 @@
 // Cost of one physics step: 200 dynamic capsules moving in the XZ plane (zero gravity) among
 // 400 static boxes. Bodies turn round on contact so the crowd keeps hitting the boxes.
 // Beside it, in the same run, a bare Bullet world with the same bodies, settings and turn-round
-// rule; the run ends with the ratio of the two, stepped in turns (the goal is at most 1.25).
+// rule, added in the same order, so both run the very same simulation (the run checks that the
+// poses agree and that both count the same contacts); the run ends with the ratio of the two,
+// stepped in turns (the goal is at most 1.25), and the heap allocations of a steady-state step
+// (the goal is none).
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -13,12 +16,31 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC sees the builtin new behind every new-expression and calls our free mismatched; both are ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -118,14 +140,7 @@ struct BareWorld {
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_splitImpulse = 1;
         world.getSolverInfo().m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
-        for (int i = 0; i < kBoxes; ++i) {
-            const engine::Vector3 p = BoxPosition(i);
-            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &boxShape);
-            info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z));
-            info.m_friction = 0.6f;
-            boxes.push_back(std::make_unique<btRigidBody>(info));
-            world.addRigidBody(boxes.back().get());
-        }
+        // Bodies first, then static colliders: the order in which our system adds them.
         for (int i = 0; i < kCapsules; ++i) {
             const engine::Vector3 p = CapsulePosition(i);
             btVector3 inertia;
@@ -143,6 +158,14 @@ struct BareWorld {
             body->setLinearVelocity(btVector3(v.x, v.y, v.z));
             world.addRigidBody(body.get());
             capsules.push_back(std::move(body));
+        }
+        for (int i = 0; i < kBoxes; ++i) {
+            const engine::Vector3 p = BoxPosition(i);
+            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &boxShape);
+            info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z));
+            info.m_friction = 0.6f;
+            boxes.push_back(std::make_unique<btRigidBody>(info));
+            world.addRigidBody(boxes.back().get());
         }
         for (int i = 0; i < 10; ++i) Step();
     }
@@ -162,7 +185,8 @@ struct BareWorld {
         }
     }
 
-    // A step, then the pairs touching now but not before turn their dynamic bodies round.
+    // A step, then the pairs touching now but not before turn their dynamic bodies round. Each
+    // dynamic side of a touching pair counts a contact, as each capsule's behaviour counts one.
     void Step() {
         world.stepSimulation(kStep, 0, kStep);
         now.clear();
@@ -178,11 +202,12 @@ struct BareWorld {
         }
         std::sort(now.begin(), now.end());
         for (const auto& pair : now) {
-            ++contacts;
-            if (std::binary_search(touching.begin(), touching.end(), pair)) continue;
+            const bool begins = !std::binary_search(touching.begin(), touching.end(), pair);
             for (const void* side : {pair.first, pair.second}) {
                 auto* body = const_cast<btRigidBody*>(static_cast<const btRigidBody*>(side));
-                if (body->getInvMass() > 0.0f) body->setLinearVelocity(-body->getLinearVelocity());
+                if (body->getInvMass() == 0.0f) continue;
+                ++contacts;
+                if (begins) body->setLinearVelocity(-body->getLinearVelocity());
             }
         }
         touching.swap(now);
@@ -232,6 +257,17 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Capsules whose place differs between the two worlds (none while they run the same simulation).
+int PosesApart(const Scene& scene, const BareWorld& bare) {
+    int apart = 0;
+    for (int i = 0; i < kCapsules; ++i) {
+        const engine::Vector3 p = scene.bouncers[static_cast<size_t>(i)]->GetTransform().GetPosition();
+        const btVector3& q = bare.capsules[static_cast<size_t>(i)]->getWorldTransform().getOrigin();
+        if (std::abs(p.x - q.x()) + std::abs(p.z - q.z()) > 1e-3f) ++apart;
+    }
+    return apart;
+}
+
 // The two worlds stepped in turns, so a busy machine slows both alike.
 void PrintRatio() {
     Scene scene;
@@ -240,13 +276,17 @@ void PrintRatio() {
     constexpr int kRounds = 21;
     constexpr int kSteps = 50;
     std::vector<double> ours, base;
+    const long oursBefore = scene.Contacts(), bareBefore = bare.contacts;
+    long allocations = 0;
     for (int round = 0; round < kRounds; ++round) {
+        const long allocationsBefore = g_allocations.load();
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < kSteps; ++i) {
             scene.Confine();
             physics.OnSimulate(kStep);
         }
         const auto t1 = std::chrono::steady_clock::now();
+        if (round > 0) allocations += g_allocations.load() - allocationsBefore;  // the first round grows the buffers
         for (int i = 0; i < kSteps; ++i) {
             bare.Confine();
             bare.Step();
@@ -255,6 +295,11 @@ void PrintRatio() {
         ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kSteps);
         base.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / kSteps);
     }
+    constexpr double kTotal = kRounds * kSteps;
+    std::printf("contacts/step: ours %.2f, bare %.2f; capsules apart at the end: %d of %d\n",
+                static_cast<double>(scene.Contacts() - oursBefore) / kTotal, static_cast<double>(bare.contacts - bareBefore) / kTotal,
+                PosesApart(scene, bare), kCapsules);
+    std::printf("allocations per physics step: %.2f (goal: none)\n", static_cast<double>(allocations) / ((kRounds - 1) * kSteps));
     const double o = Median(ours), b = Median(base);
     std::printf("physics step %.0f us, bare Bullet step %.0f us: ratio %.2f (goal: at most 1.25)\n", o, b, o / b);
 }

@@ -78,8 +78,13 @@ public:
     virtual void OnEditorDraw() {}
     virtual void OnEditorDrawSelected() {}
 
-    // The per-frame steps a component's class overrides; the world calls only those.
-    static constexpr uint8_t kPhysicsStep = 1, kFrame = 2, kLateFrame = 4;
+    // The per-frame steps a component's class overrides; the world calls only those. The contact
+    // and zone bits stand for any of their three steps: the physics tells only components that
+    // have one of them.
+    static constexpr uint8_t kPhysicsStep = 1, kFrame = 2, kLateFrame = 4, kContactSteps = 8, kZoneSteps = 16;
+    // Whether the component's class overrides any of `steps` (a class not known to leave a step
+    // alone counts as overriding it).
+    [[nodiscard]] bool OverridesAny(uint8_t steps) const noexcept { return (m_steps & steps) != 0; }
 
 protected:
     Component() = default;
@@ -98,7 +103,7 @@ private:
     bool m_enabled = true;
     LifecycleStage m_stage = LifecycleStage::Attached;
     bool m_firstFrameQueued = false;
-    uint8_t m_steps = kPhysicsStep | kFrame | kLateFrame;
+    uint8_t m_steps = kPhysicsStep | kFrame | kLateFrame | kContactSteps | kZoneSteps;
     bool m_pendingDestroy = false;
     int m_routineCount = 0;
     std::vector<std::pair<std::string, std::function<void(const std::any&)>>> m_messages;

@@ -66,6 +66,12 @@ public:
     [[nodiscard]] std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     [[nodiscard]] std::vector<Component*> GetAllComponents() const;
+    // Calls `visit(Component&)` for each component in order, without copying the list: the visit
+    // must not add or remove components (collect handles and act on them afterwards instead).
+    template <class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& c : m_components) visit(*c);
+    }
     [[nodiscard]] size_t ComponentCount() const noexcept { return m_components.size(); }
 
     // Calls every handler registered under `name` by this object's components; none handling

@@ -5,22 +5,33 @@
 namespace engine {
 
 namespace detail {
-// Whether T (or a class between it and Component) overrides a per-frame step; a step it cannot
-// be seen to leave alone counts as overridden.
-#define ENGINE_OVERRIDES_STEP(T, step)                                                      \
+// Whether T (or a class between it and Component) overrides a step of the given signature; a step
+// it cannot be seen to leave alone counts as overridden.
+#define ENGINE_OVERRIDES_STEP(T, step, signature)                                           \
     [] {                                                                                    \
         if constexpr (requires { &T::step; })                                               \
-            return !std::is_same_v<decltype(&T::step), void (Component::*)()>;              \
+            return !std::is_same_v<decltype(&T::step), signature>;                          \
         else                                                                                \
             return true;                                                                    \
     }()
 
 template <class T>
 constexpr uint8_t OverriddenSteps() {
+    using Plain = void (Component::*)();
+    using Contact = void (Component::*)(const Collision&);
+    using Zone = void (Component::*)(Collider&);
     uint8_t steps = 0;
-    if (ENGINE_OVERRIDES_STEP(T, OnPhysicsStep)) steps |= Component::kPhysicsStep;
-    if (ENGINE_OVERRIDES_STEP(T, OnFrame)) steps |= Component::kFrame;
-    if (ENGINE_OVERRIDES_STEP(T, OnLateFrame)) steps |= Component::kLateFrame;
+    if (ENGINE_OVERRIDES_STEP(T, OnPhysicsStep, Plain)) steps |= Component::kPhysicsStep;
+    if (ENGINE_OVERRIDES_STEP(T, OnFrame, Plain)) steps |= Component::kFrame;
+    if (ENGINE_OVERRIDES_STEP(T, OnLateFrame, Plain)) steps |= Component::kLateFrame;
+    if (ENGINE_OVERRIDES_STEP(T, OnContactBegin, Contact) || ENGINE_OVERRIDES_STEP(T, OnContactStay, Contact) ||
+        ENGINE_OVERRIDES_STEP(T, OnContactEnd, Contact)) {
+        steps |= Component::kContactSteps;
+    }
+    if (ENGINE_OVERRIDES_STEP(T, OnZoneEnter, Zone) || ENGINE_OVERRIDES_STEP(T, OnZoneStay, Zone) ||
+        ENGINE_OVERRIDES_STEP(T, OnZoneExit, Zone)) {
+        steps |= Component::kZoneSteps;
+    }
     return steps;
 }
 #undef ENGINE_OVERRIDES_STEP

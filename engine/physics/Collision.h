@@ -42,6 +42,9 @@ public:
     // (a side without a body counts as at rest).
     [[nodiscard]] Vector3 GetRelativeVelocity() const noexcept { return m_relativeVelocity; }
 
+    // Hands the contact points' storage back, so that the physics can fill it again next time.
+    [[nodiscard]] std::vector<ContactPoint> TakeContacts() && noexcept { return std::move(m_contacts); }
+
 private:
     Collider* m_collider = nullptr;
     Rigidbody* m_rigidbody = nullptr;

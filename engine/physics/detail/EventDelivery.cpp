@@ -1,6 +1,7 @@
 #include "engine/physics/detail/EventDelivery.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -16,16 +17,25 @@ Vector3 VelocityBefore(const PhysicsState& state, const ColliderRecord& r) {
     return body != nullptr ? body->preVelocity : Vector3::Zero();
 }
 
-// Each receiver is called only while both colliders of the pair are still alive.
-template <class Call>
-void Tell(std::vector<Handle<Component>>& receivers, Collider& self, Rigidbody* selfBody, const Handle<Collider>& a,
-          const Handle<Collider>& b, const char* step, const Call& call) {
+// The components of the collider's object, then of the body's object when the body sits on an
+// ancestor, whose class has one of `steps` (the others' steps do nothing). Handles, since a
+// receiver may destroy any of them.
+void CollectReceivers(std::vector<Handle<Component>>& receivers, Collider& self, Rigidbody* selfBody, uint8_t steps) {
     receivers.clear();
-    auto add = [&](GameObject& object) {
-        for (Component* c : object.GetAllComponents()) receivers.emplace_back(c);
+    auto add = [&](const GameObject& object) {
+        const Transform* transform = &object.GetTransform();  // has no steps of its own
+        object.ForEachComponent([&](Component& c) {
+            if (c.OverridesAny(steps) && &c != transform) receivers.emplace_back(&c);
+        });
     };
     add(self.GetGameObject());
     if (selfBody != nullptr && &selfBody->GetGameObject() != &self.GetGameObject()) add(selfBody->GetGameObject());
+}
+
+// Each receiver is called only while both colliders of the pair are still alive.
+template <class Call>
+void Tell(const std::vector<Handle<Component>>& receivers, const Handle<Collider>& a, const Handle<Collider>& b, const char* step,
+          const Call& call) {
     for (const Handle<Component>& receiver : receivers) {
         Component* c = receiver.Get();
         if (c == nullptr || !c->IsSwitchedOn() || !a || !b) continue;
@@ -50,21 +60,26 @@ void Deliver(PhysicsState& state, const ContactEvent& ev) {
         if (self == nullptr || other == nullptr) return;
         Rigidbody* selfBody = (side == 0 ? ev.bodyA : ev.bodyB).Get();
         Rigidbody* otherBody = (side == 0 ? ev.bodyB : ev.bodyA).Get();
-        std::vector<ContactPoint> points;
-        points.reserve(static_cast<size_t>(ev.pointCount));
+        CollectReceivers(state.receivers, *self, selfBody, Component::kContactSteps);
+        if (state.receivers.empty()) continue;
+        // The points go out in one buffer, lent to the collision and taken back after.
+        std::vector<ContactPoint> points = std::move(state.contactPoints);
+        points.clear();
         for (int i = ev.firstPoint; i < ev.firstPoint + ev.pointCount; ++i) {
             const PairPoint& p = state.eventPoints[static_cast<size_t>(i)];
             points.push_back(ContactPoint{p.point, side == 0 ? p.normal : -p.normal, p.separation, self, other});
         }
         const Vector3 relative = side == 0 ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
-        const Collision collision(other, otherBody, std::move(points), relative);
-        Tell(state.receivers, *self, selfBody, ev.a, ev.b, step, [&](Component& c) {
+        Collision collision(other, otherBody, std::move(points), relative);
+        const Collision& seen = collision;
+        Tell(state.receivers, ev.a, ev.b, step, [&](Component& c) {
             switch (ev.phase) {
-            case PairPhase::Begin: c.OnContactBegin(collision); break;
-            case PairPhase::Stay: c.OnContactStay(collision); break;
-            case PairPhase::End: c.OnContactEnd(collision); break;
+            case PairPhase::Begin: c.OnContactBegin(seen); break;
+            case PairPhase::Stay: c.OnContactStay(seen); break;
+            case PairPhase::End: c.OnContactEnd(seen); break;
             }
         });
+        state.contactPoints = std::move(collision).TakeContacts();
     }
 }
 
@@ -75,7 +90,8 @@ void Deliver(PhysicsState& state, const ZoneEvent& ev) {
         Collider* other = (side == 0 ? ev.b : ev.a).Get();
         if (self == nullptr || other == nullptr) return;
         Rigidbody* selfBody = (side == 0 ? ev.bodyA : ev.bodyB).Get();
-        Tell(state.receivers, *self, selfBody, ev.a, ev.b, step, [&](Component& c) {
+        CollectReceivers(state.receivers, *self, selfBody, Component::kZoneSteps);
+        Tell(state.receivers, ev.a, ev.b, step, [&](Component& c) {
             switch (ev.phase) {
             case PairPhase::Begin: c.OnZoneEnter(*other); break;
             case PairPhase::Stay: c.OnZoneStay(*other); break;

@@ -1,6 +1,7 @@
 #pragma once
 // Everything one physics system holds, shared by its stages (placement, pose sync, body
 // integration, contact events, ray casts).
+#include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsIds.h"
 #include "engine/physics/detail/BulletWorld.h"
@@ -44,6 +45,7 @@ struct PhysicsState {
     std::vector<ZoneEvent> zoneEvents;
     std::vector<PairPoint> eventPoints;
     std::vector<Handle<Component>> receivers;  // scratch of the delivery
+    std::vector<ContactPoint> contactPoints;    // lent to each delivered collision
 
     PhysicsState() = default;
     PhysicsState(const PhysicsState&) = delete;

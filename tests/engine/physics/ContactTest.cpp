@@ -198,6 +198,53 @@ TEST(Contacts, HandlerDestroyingTheOtherSideIsSafe) {
     for (const auto& l : w.h.Logs()) ADD_FAILURE() << l.Text;
 }
 
+// Only components whose class has a contact or zone step are told; one step is enough, and one
+// inherited from a base class counts, on an original as on a copy.
+TEST(Contacts, HandlersOfOneStepAreToldOnOriginalsAndCopies) {
+    struct EndCounter : Behaviour {
+        int ends = 0;
+        void OnContactEnd(const Collision&) override { ++ends; }
+    };
+    struct ExitCounter : Behaviour {
+        int exits = 0;
+        void OnZoneExit(Collider&) override { ++exits; }
+    };
+    struct InheritedExitCounter final : ExitCounter {};
+    PhysicsWorld w;
+    GameObject& zone = CreateObject("zone");
+    auto& area = zone.AddComponent<BoxCollider>();
+    area.SetSize({1.0f, 20.0f, 20.0f});
+    area.SetIsTrigger(true);
+    GameObject& wall = CreateObject("wall");
+    wall.GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
+    wall.AddComponent<BoxCollider>().SetSize({1.0f, 20.0f, 20.0f});
+    GameObject& model = w.h.GetWorld().CreateTemplate("ball");
+    model.AddComponent<Rigidbody>().SetConstraints(RigidbodyConstraints::FreezeRotation);
+    model.AddComponent<SphereCollider>();
+    model.AddComponent<EndCounter>();
+    model.AddComponent<InheritedExitCounter>();
+    std::vector<GameObject*> balls;
+    for (float z : {-2.0f, 2.0f}) balls.push_back(&Instantiate(model, {-2.0f, 0.0f, z}, Quaternion::Identity()));
+    GameObject& original = CreateObject("original");
+    w.Body(original, {-2.0f, 0.0f, 0.0f}).SetConstraints(RigidbodyConstraints::FreezeRotation);
+    original.AddComponent<SphereCollider>();
+    original.AddComponent<EndCounter>();
+    original.AddComponent<InheritedExitCounter>();
+    balls.push_back(&original);
+
+    // Through the zone to the wall, then back through the zone.
+    for (GameObject* b : balls) b->GetComponent<Rigidbody>()->SetVelocity({5.0f, 0.0f, 0.0f});
+    w.h.Step(40);
+    for (GameObject* b : balls) b->GetComponent<Rigidbody>()->SetVelocity({-5.0f, 0.0f, 0.0f});
+    w.h.Step(40);
+    for (GameObject* b : balls) {
+        SCOPED_TRACE(b->GetName());
+        EXPECT_LT(b->GetTransform().GetPosition().x, -1.0f);
+        EXPECT_EQ(b->GetComponent<EndCounter>()->ends, 1);
+        EXPECT_EQ(b->GetComponent<InheritedExitCounter>()->exits, 2);
+    }
+}
+
 // A body with a solid and a zone collider passes through a static zone.
 TEST(Zones, EnterStayExitOncePerPairReachingTheBodyObject) {
     PhysicsWorld w;
