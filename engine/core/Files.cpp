@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +11,7 @@ namespace engine {
 
 namespace {
 
-bool WriteAll(int fd, const std::string& data) {
+bool WriteAll(int fd, std::string_view data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -107,7 +105,11 @@ bool MakeFolders(const std::string& folder, std::string& error) {
 
 } // namespace
 
-bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text, std::string& error) {
+namespace {
+
+// The atomic write around `fill`, which writes the text to the open temporary file and answers
+// false (errno set) when a write failed.
+bool WriteAtomic(const std::string& path, const std::function<bool(int fd)>& fill, std::string& error) {
     if (path.empty() || path.back() == '/') {
         error = path.empty() ? "no file name given" : "it names a folder, not a file";
         return false;
@@ -129,7 +131,15 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text,
         error = Cause(errno);
         return false;
     }
-    bool ok = WriteAll(fd, text) && (!exists || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
+    bool ok = false;
+    try {
+        ok = fill(fd);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    ok = ok && (!exists || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
     if (!ok) error = Cause(errno);
     if (::close(fd) != 0 && ok) {
         error = Cause(errno);
@@ -152,12 +162,71 @@ bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text,
     return true;
 }
 
+} // namespace
+
+bool TextSink::Drain() {
+    if (m_errno == 0 && m_pos != m_buffer && !WriteAll(m_fd, std::string_view(m_buffer, static_cast<size_t>(m_pos - m_buffer)))) {
+        m_errno = errno != 0 ? errno : EIO;
+    }
+    m_pos = m_buffer;
+    return m_errno == 0;
+}
+
+void TextSink::AppendLong(std::string_view text) {
+    if (!Drain()) return;
+    if (text.size() >= BUFFER_BYTES) {
+        // Straight to the file: copying it through the buffer gains nothing.
+        if (!WriteAll(m_fd, text)) m_errno = errno != 0 ? errno : EIO;
+        return;
+    }
+    std::memcpy(m_pos, text.data(), text.size());
+    m_pos += text.size();
+}
+
+bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text, std::string& error) {
+    return WriteAtomic(path, [&](int fd) { return WriteAll(fd, text); }, error);
+}
+
+bool Files::WriteTextAtomic(const std::string& path, const std::function<void(TextSink&)>& write, std::string& error) {
+    return WriteAtomic(
+        path,
+        [&](int fd) {
+            TextSink sink(fd);
+            write(sink);
+            if (sink.Drain()) return true;
+            errno = sink.m_errno;
+            return false;
+        },
+        error);
+}
+
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    struct stat st {};
+    // In reads of the file's size where it has one (a stream copy took longer than the parse of
+    // a large asset); a folder opens but reads as nothing.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
+    char chunk[16 * 1024];
+    for (;;) {
+        if (text.capacity() > text.size()) {
+            const size_t room = text.capacity() - text.size();
+            const size_t had = text.size();
+            text.resize(text.capacity());
+            const ssize_t n = ::read(fd, text.data() + had, room);
+            text.resize(had + static_cast<size_t>(n > 0 ? n : 0));
+            if (n > 0) continue;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+        }
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
 }
 
 } // namespace engine

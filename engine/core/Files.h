@@ -2,10 +2,56 @@
 // Whole-file reads and writes. A write goes to a temporary file in the same folder, is flushed
 // to disk and then renamed over the target (and the folder synced), so a crash or a failure
 // mid-write leaves the old file whole.
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// What a streamed write hands its writer: text appended goes through a fixed buffer into the
+// temporary file, so a large file is never held whole in memory. After a failed write the rest
+// is dropped and the write reports the failure.
+class TextSink {
+public:
+    TextSink(const TextSink&) = delete;
+    TextSink& operator=(const TextSink&) = delete;
+
+    void Append(std::string_view text) {
+        if (text.size() <= static_cast<size_t>(m_end - m_pos)) {
+            std::memcpy(m_pos, text.data(), text.size());
+            m_pos += text.size();
+        } else {
+            AppendLong(text);
+        }
+    }
+    void Append(char c) {
+        if (m_pos == m_end) Drain();
+        *m_pos++ = c;
+    }
+    // Room for at least `count` bytes (at most BUFFER_BYTES) to fill in place, then Commit.
+    [[nodiscard]] char* Reserve(size_t count) {
+        if (count > static_cast<size_t>(m_end - m_pos)) Drain();
+        return m_pos;
+    }
+    void Commit(size_t count) noexcept { m_pos += count; }
+
+    static constexpr size_t BUFFER_BYTES = 64 * 1024;
+
+private:
+    friend class Files;
+    explicit TextSink(int fd) noexcept : m_fd(fd) {}
+    void AppendLong(std::string_view text);
+    // Writes the buffered text out; answers false once a write has failed.
+    bool Drain();
+
+    int m_fd;
+    int m_errno = 0; // of the first failed write
+    char m_buffer[BUFFER_BYTES];
+    char* m_pos = m_buffer;
+    char* const m_end = m_buffer + BUFFER_BYTES;
+};
 
 class Files {
 public:
@@ -15,6 +61,10 @@ public:
     // answers false and says why in `error` (the target is then unchanged, and no temporary
     // file is left behind).
     static bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string& error);
+    // The same write with the text made as it is written: `write` appends it to the sink. When
+    // `write` throws, the temporary file is removed, the target is unchanged and the exception
+    // goes on to the caller.
+    static bool WriteTextAtomic(const std::string& path, const std::function<void(TextSink&)>& write, std::string& error);
     // The whole file, or none when it cannot be opened.
     [[nodiscard]] static std::optional<std::string> ReadAllText(const std::string& path);
 };

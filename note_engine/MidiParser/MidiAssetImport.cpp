@@ -1,6 +1,8 @@
 #include "note_engine/MidiParser/MidiAssetImport.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
 #include "note_engine/MidiParser/Midi2CurvesSO.h"
 #include "note_engine/MidiParser/MidiParserSO.h"
@@ -42,13 +44,20 @@ T LoadOrNew(const std::string& assetPath, T (*load)(const std::string&)) {
 
 std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     const std::string path = AssetPathFor(NOTE_LIST_ASSET_FOLDER, request.MidiFileName, request.AssetName);
-    MidiParserSO asset = LoadOrNew<MidiParserSO>(path, &LoadMidiParserSO);
+    // The list is made anew: of an existing asset only the settings are kept.
+    MidiParserSO asset = LoadOrNew<MidiParserSO>(path, &LoadMidiParserSOSettings);
     asset.MidiFileName = request.MidiFileName;
     if (request.VerboseLogging) asset.VerboseLogging = *request.VerboseLogging;
     if (request.LogMIDIEventTypes) asset.LogMIDIEventTypes = *request.LogMIDIEventTypes;
     asset.ParseMidiFile();
     if (request.LogNoteCounts) asset.OutputNoteCounts();
-    BuildSafeEditorTools::SaveOverExistingAsset(asset, path);
+    // Written as it is made: a long list's text is megabytes.
+    const std::string file = BuildSafeEditorTools::AssetFilePath(path);
+    std::string error;
+    if (!engine::Files::WriteTextAtomic(file, [&](engine::TextSink& sink) { asset.WriteAssetJson(sink); }, error)) {
+        throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
+    }
+    engine::Log::Info("Saved asset " + path);
     return path;
 }
 

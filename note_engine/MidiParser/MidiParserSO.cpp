@@ -124,7 +124,7 @@ class NumberTexts {
 public:
     NumberTexts() : m_slots(SLOTS) {}
 
-    void Append(std::string& out, double value) {
+    std::string_view Text(double value) {
         uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         Slot& slot = m_slots[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - SLOT_BITS))];
@@ -132,7 +132,7 @@ public:
             slot.bits = bits;
             slot.length = static_cast<uint8_t>(FormatNumber(slot.text, sizeof slot.text, value));
         }
-        out.append(slot.text, slot.length);
+        return {slot.text, slot.length};
     }
 
 private:
@@ -159,60 +159,80 @@ public:
             }
         }
     }
-    void Append(std::string& out, E value) const {
+    template <class Out>
+    void Append(Out& out, E value) const {
         const int n = static_cast<int>(value);
-        if (n >= 0 && n < static_cast<int>(m_names.size()) && m_known[static_cast<size_t>(n)]) out += m_names[static_cast<size_t>(n)];
-        else out += engine::EnumName(value);
+        if (n >= 0 && n < static_cast<int>(m_names.size()) && m_known[static_cast<size_t>(n)]) out.Append(m_names[static_cast<size_t>(n)]);
+        else out.Append(engine::EnumName(value));
     }
 
 private:
     std::array<std::string_view, 256> m_names{};
     std::array<bool, 256> m_known{};
 };
-} // namespace
 
-std::string MidiParserSO::AssetJsonText() const {
+
+// Where the asset's text goes: a string, or the sink of a streamed file write.
+struct StringOut {
+    std::string& text;
+    void Append(std::string_view part) { text.append(part); }
+    void Append(char c) { text.push_back(c); }
+};
+
+template <class Out>
+void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
     const auto text = [](const std::string& value) {
         return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };
-    std::string out;
-    out.reserve(256 + ParsedNotes.size() * 170); // an entry takes 150 to 165 bytes
     // Members in name order, as the JSON object keeps them.
-    out += "{\n  \"LogMIDIEventTypes\": ";
-    out += LogMIDIEventTypes ? "true" : "false";
-    out += ",\n  \"MidiFileName\": " + text(MidiFileName);
-    out += ",\n  \"ParsedNotes\": ";
+    out.Append("{\n  \"LogMIDIEventTypes\": ");
+    out.Append(asset.LogMIDIEventTypes ? std::string_view("true") : std::string_view("false"));
+    out.Append(",\n  \"MidiFileName\": ");
+    out.Append(text(asset.MidiFileName));
+    out.Append(",\n  \"ParsedNotes\": ");
     NumberTexts numbers;
     const EnumNames<NoteInfoTypes> typeNames;
     const EnumNames<AllNotes> noteNames;
-    if (ParsedNotes.empty()) {
-        out += "[]";
+    const std::vector<NoteInfoWithTime>& notes = asset.ParsedNotes;
+    if (notes.empty()) {
+        out.Append("[]");
     } else {
-        out += "[";
-        for (size_t i = 0; i < ParsedNotes.size(); ++i) {
-            const NoteInfoWithTime& note = ParsedNotes[i];
-            out += i == 0 ? "\n    {\n      \"DeltaTimeSeconds\": " : ",\n    {\n      \"DeltaTimeSeconds\": ";
-            numbers.Append(out, note.DeltaTimeSeconds);
-            out += ",\n      \"ElapsedTimeSeconds\": ";
-            numbers.Append(out, note.ElapsedTimeSeconds);
+        out.Append('[');
+        for (size_t i = 0; i < notes.size(); ++i) {
+            const NoteInfoWithTime& note = notes[i];
+            out.Append(i == 0 ? std::string_view("\n    {\n      \"DeltaTimeSeconds\": ")
+                              : std::string_view(",\n    {\n      \"DeltaTimeSeconds\": "));
+            out.Append(numbers.Text(note.DeltaTimeSeconds));
+            out.Append(",\n      \"ElapsedTimeSeconds\": ");
+            out.Append(numbers.Text(note.ElapsedTimeSeconds));
             // Enumeration names are plain identifiers: nothing to escape.
-            out += ",\n      \"NoteType\": \"";
+            out.Append(",\n      \"NoteType\": \"");
             typeNames.Append(out, note.NoteType);
-            out += "\",\n      \"NoteValue\": \"";
+            out.Append("\",\n      \"NoteValue\": \"");
             noteNames.Append(out, note.NoteValue.Value);
-            out += "\"";
-            out += "\n    }";
+            out.Append("\"\n    }");
         }
-        out += "\n  ]";
+        out.Append("\n  ]");
     }
-    out += ",\n  \"VerboseLogging\": ";
-    out += VerboseLogging ? "true" : "false";
-    out += ",\n  \"m_tempoInMicroseconds\": " + std::to_string(m_tempoInMicroseconds);
-    out += ",\n  \"m_ticksPerQuarterNote\": ";
-    numbers.Append(out, m_ticksPerQuarterNote);
-    out += "\n}";
-    return out;
+    out.Append(",\n  \"VerboseLogging\": ");
+    out.Append(asset.VerboseLogging ? std::string_view("true") : std::string_view("false"));
+    out.Append(",\n  \"m_tempoInMicroseconds\": ");
+    out.Append(std::to_string(asset.TempoInMicroseconds()));
+    out.Append(",\n  \"m_ticksPerQuarterNote\": ");
+    out.Append(numbers.Text(asset.TicksPerQuarterNote()));
+    out.Append("\n}");
 }
+} // namespace
+
+std::string MidiParserSO::AssetJsonText() const {
+    std::string text;
+    text.reserve(256 + ParsedNotes.size() * 170); // an entry takes 150 to 165 bytes
+    StringOut out{text};
+    WriteAssetJsonTo(*this, out);
+    return text;
+}
+
+void MidiParserSO::WriteAssetJson(engine::TextSink& sink) const { WriteAssetJsonTo(*this, sink); }
 
 void from_json(const nlohmann::json& j, MidiParserSO& asset) {
     if (!j.is_object()) throw engine::FormatException("A MIDI note-list asset must be a JSON object");

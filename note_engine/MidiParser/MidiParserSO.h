@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class TextSink;
+}
+
 namespace Tamberlo {
 
 struct MidiEvent;
@@ -46,6 +50,8 @@ public:
     // The asset file's text: the same text as the JSON of to_json written with an indent of two,
     // made without building that JSON (a long list took most of an import's time).
     [[nodiscard]] std::string AssetJsonText() const;
+    // The same text into a streamed file write.
+    void WriteAssetJson(engine::TextSink& sink) const;
 
     friend void to_json(nlohmann::json& j, const MidiParserSO& asset);
     friend void from_json(const nlohmann::json& j, MidiParserSO& asset);
@@ -62,5 +68,8 @@ private:
 // The asset's JSON file; throws engine::InvalidOperationException when it cannot be read and
 // engine::FormatException (or the JSON library's error) when it is malformed.
 [[nodiscard]] MidiParserSO LoadMidiParserSO(const std::string& filePath);
+// The same load and checks with ParsedNotes left empty: what an import over an existing asset
+// keeps of it.
+[[nodiscard]] MidiParserSO LoadMidiParserSOSettings(const std::string& filePath);
 
 } // namespace Tamberlo

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,9 @@ protected:
     // Runs the write in a child process (after `prepare`) and answers the error it reported, or
     // "ok".
     static std::string WriteInChild(const std::function<bool()>& prepare, const fs::path& path, const std::string& text) {
+        return WriteInChild(prepare, [&](std::string& error) { return Files::WriteAllTextAtomic(path.string(), text, error); });
+    }
+    static std::string WriteInChild(const std::function<bool()>& prepare, const std::function<bool(std::string&)>& write) {
         int pipeEnds[2];
         if (::pipe(pipeEnds) != 0) return "pipe failed";
         const pid_t pid = ::fork();
@@ -55,7 +59,7 @@ protected:
             std::string error = "could not prepare the child";
             if (prepare()) {
                 error.clear();
-                if (Files::WriteAllTextAtomic(path.string(), text, error)) error = "ok";
+                if (write(error)) error = "ok";
             }
             (void)!::write(pipeEnds[1], error.data(), error.size());
             ::_exit(0);
@@ -164,6 +168,63 @@ TEST_F(FilesWrite, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(report, "File too large");
     EXPECT_EQ(Read(dir / "save.json"), "old contents");
     EXPECT_EQ(Entries(dir), 1u); // no temporary left behind
+
+    // The same through the streamed write, the failure coming in one of its buffer's writes.
+    const std::string streamed = WriteInChild(limited, [&](std::string& error) {
+        return Files::WriteTextAtomic((dir / "save.json").string(), [](engine::TextSink& sink) {
+            for (int i = 0; i < 20000; ++i) sink.Append("0123456789");
+        }, error);
+    });
+    EXPECT_EQ(streamed, "File too large");
+    EXPECT_EQ(Read(dir / "save.json"), "old contents");
+    EXPECT_EQ(Entries(dir), 1u);
+}
+
+// Text made piece by piece, across many fills of the buffer and in pieces larger than it, lands
+// whole; a writer that throws leaves the old file and no temporary.
+TEST_F(FilesWrite, AStreamedWriteLandsWholeOrNotAtAll) {
+    std::string expected;
+    const auto write = [&](engine::TextSink& sink) {
+        for (int i = 0; i < 30000; ++i) {
+            const std::string piece = std::to_string(i) + (i % 7 == 0 ? "\n" : ",");
+            sink.Append(piece);
+            sink.Append(';');
+            char* room = sink.Reserve(3);
+            std::memcpy(room, "abc", 3);
+            sink.Commit(3);
+            expected += piece + ";abc";
+            if (i % 10000 == 0) {
+                const std::string large(engine::TextSink::BUFFER_BYTES + 17, static_cast<char>('a' + i % 26));
+                sink.Append(large);
+                expected += large;
+            }
+        }
+    };
+    std::string error;
+    ASSERT_TRUE(Files::WriteTextAtomic((dir / "list.json").string(), write, error)) << error;
+    EXPECT_GT(expected.size(), 4 * engine::TextSink::BUFFER_BYTES);
+    EXPECT_EQ(Read(dir / "list.json"), expected);
+
+    const auto failing = [](engine::TextSink& sink) {
+        sink.Append(std::string(3 * engine::TextSink::BUFFER_BYTES, 'x'));
+        throw std::runtime_error("made up");
+    };
+    EXPECT_THROW((void)Files::WriteTextAtomic((dir / "list.json").string(), failing, error), std::runtime_error);
+    EXPECT_EQ(Read(dir / "list.json"), expected);
+    EXPECT_EQ(Entries(dir), 1u);
+}
+
+TEST(FilesRead, ReadsWholeFilesAndAnswersNoneForMissingOnes) {
+    const fs::path file = fs::temp_directory_path() / ("kestrane-read-" + std::to_string(::getpid()));
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i) bytes += static_cast<char>(i * 7);
+    std::ofstream(file, std::ios::binary) << bytes;
+    EXPECT_EQ(Files::ReadAllText(file.string()), bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc).flush();
+    EXPECT_EQ(Files::ReadAllText(file.string()), "");
+    fs::remove(file);
+    EXPECT_EQ(Files::ReadAllText(file.string()), std::nullopt);
+    EXPECT_EQ(Files::ReadAllText("/proc/self/status")->rfind("Name:", 0), 0u); // no size to go by
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include "note_engine/MidiParser/MidiParserSO.h"
 #include "tests/note_engine/MidiParser/MidiBytes.h"
 
+#include "engine/core/Files.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace Tamberlo;
 using midi_test::File;
@@ -47,6 +51,10 @@ void ExpectNotes(const std::vector<NoteInfoWithTime>& notes, const std::vector<E
         EXPECT_FLOAT_EQ(notes[i].DeltaTimeSeconds, expected[i].delta);
         EXPECT_FLOAT_EQ(notes[i].ElapsedTimeSeconds, expected[i].elapsed);
     }
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 constexpr auto On = NoteInfoTypes::NoteOn;
@@ -183,4 +191,70 @@ TEST_F(MidiParserTest, ToolImportSavesTheListAsJsonThatLoadsBack) {
 
 TEST_F(MidiParserTest, ToolImportNeedsTheEditorSession) {
     EXPECT_THROW(ImportNoteListAsset({.MidiFileName = "kick.mid"}), engine::InvalidOperationException);
+}
+
+TEST_F(MidiParserTest, ImportOverAnAssetKeepsItsSettingsAndRefusesADamagedOne) {
+    BuildSafeEditorTools::SetEditorSession(true);
+    Track t;
+    t.On(0, 24).Off(480, 24);
+    midi_test::WriteFile(root + "/__TamberloData/SourceMidi/kick.mid", File(0, 480, {t}));
+    const std::string file = BuildSafeEditorTools::AssetFilePath("Assets/__TamberloData/NoteLists/kick.json");
+    ImportNoteListAsset({.MidiFileName = "kick.mid"});
+    const std::string written = *engine::Files::ReadAllText(file);
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        std::string text = written;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    // The settings load answers what the full load answers, or fails as it fails, whatever the
+    // layout: the importer's own text, other spacing and members, notes by number, damage.
+    const std::string cases[] = {
+        replace("\"VerboseLogging\": false", "\"VerboseLogging\": true"),
+        replace("\"LogMIDIEventTypes\": false", "\"LogMIDIEventTypes\": true"),
+        replace("\"m_ticksPerQuarterNote\": 480.0", "\"m_ticksPerQuarterNote\": 96"),
+        R"({"ParsedNotes":[{"NoteValue":25,"NoteType":"NoteOff","DeltaTimeSeconds":1,"ElapsedTimeSeconds":2,"x":[1]}],
+            "VerboseLogging":true,"Other":{"ParsedNotes":5},"MidiFileName":"a\"b.mid","m_tempoInMicroseconds":400000})",
+        R"({"ParsedNotes":[], "LogMIDIEventTypes": true})",
+        replace("\"NoteValue\": \"C1\"", "\"NoteValue\": \"H9\""),
+        replace("\"NoteType\": \"NoteOn\"", "\"NoteType\": \"On\""),
+        replace("\"NoteValue\": \"C1\"", "\"NoteValue\": 23"),
+        replace("\"DeltaTimeSeconds\": 0.0,", ""),
+        replace("\"DeltaTimeSeconds\": 0.0", "\"DeltaTimeSeconds\": \"soon\""),
+        replace("\"MidiFileName\": \"kick.mid\"", "\"MidiFileName\": 7"),
+        replace("\"ParsedNotes\": [", "\"ParsedNotes\": [3,"),
+        written.substr(0, written.size() - 1),
+        "[" + written + "]",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        WriteText(file, text);
+        std::string fullError, settingsError;
+        MidiParserSO full, settings;
+        try {
+            full = LoadMidiParserSO(file);
+        } catch (const std::exception& e) {
+            fullError = e.what();
+        }
+        try {
+            settings = LoadMidiParserSOSettings(file);
+        } catch (const std::exception& e) {
+            settingsError = e.what();
+        }
+        EXPECT_EQ(settingsError, fullError);
+        EXPECT_TRUE(settings.ParsedNotes.empty());
+        EXPECT_EQ(settings.MidiFileName, full.MidiFileName);
+        EXPECT_EQ(settings.VerboseLogging, full.VerboseLogging);
+        EXPECT_EQ(settings.LogMIDIEventTypes, full.LogMIDIEventTypes);
+        EXPECT_EQ(settings.TempoInMicroseconds(), full.TempoInMicroseconds());
+        EXPECT_EQ(settings.TicksPerQuarterNote(), full.TicksPerQuarterNote());
+        // A damaged asset is not written over.
+        if (!fullError.empty()) {
+            EXPECT_ANY_THROW(ImportNoteListAsset({.MidiFileName = "kick.mid"}));
+            EXPECT_EQ(*engine::Files::ReadAllText(file), text);
+        }
+    }
+    // Settings kept, list made anew.
+    WriteText(file, replace("\"VerboseLogging\": false", "\"VerboseLogging\": true"));
+    ImportNoteListAsset({.MidiFileName = "kick.mid"});
+    EXPECT_EQ(*engine::Files::ReadAllText(file), replace("\"VerboseLogging\": false", "\"VerboseLogging\": true"));
 }
