@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 
+#include "engine/core/WorldContext.h"
+
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -13,10 +15,8 @@ struct Sources {
     std::optional<int> offsetMinutes;
 };
 
-Sources& State() {
-    static Sources s;
-    return s;
-}
+// Replaced sources belong to the world that set them.
+Sources& State() { return WorldState<Sources>(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 // Wall clocks: UTC and local time of day, replaceable by tests. Unaffected by the game's time scale.
+// A replaced source or offset belongs to the current world and goes with it.
 
 #include <functional>
 

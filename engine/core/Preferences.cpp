@@ -5,7 +5,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/core/StoredText.h"
 
 #include <nlohmann/json.hpp>
@@ -45,15 +45,7 @@ struct Store {
     std::vector<Change> Pending;
 };
 
-Store& State() {
-    static Store store;
-    static const bool registered = [] {
-        StaticStores::Register("engine.Preferences", [] { State() = Store{}; });
-        return true;
-    }();
-    (void)registered;
-    return store;
-}
+Store& State() { return WorldState<Store>(); }
 
 enum class ReadOutcome { Read, Missing, Unreadable };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/core/WorldContext.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -17,10 +18,8 @@ struct Shared {
     std::function<uint32_t()> source;
 };
 
-Shared& State() {
-    static Shared s;  // seeded from the clock on first use
-    return s;
-}
+// Each world has its own generator, seeded from the clock when the world first draws.
+Shared& State() { return WorldState<Shared>(); }
 
 constexpr double kTwoPi = 6.283185307179586;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one shared uniform random generator. The game never seeds it; tests seed it with
-// InitState or replace the raw source to script the draws. Main thread only.
+// InitState or replace the raw source to script the draws. Each world has its own (seeded from
+// the clock, no source), so a seed or source set in one world is gone in the next. Main thread only.
 
 #include <cstdint>
 #include <functional>

@@ -47,6 +47,8 @@ World::~World() {
     m_objects.clear();
     m_graveyardObjects.clear();
     m_graveyardComponents.clear();
+    // While this world is still current, so that a state's destructor reaches this world's states.
+    m_states.Clear();
     s_current = (previous == this) ? nullptr : previous;
 }
 
@@ -56,6 +58,8 @@ World& World::Current() {
 }
 World* World::CurrentOrNull() noexcept { return s_current; }
 void World::SetCurrent(World* world) noexcept { s_current = world; }
+
+WorldContext& WorldContext::Current() noexcept { return s_current != nullptr ? s_current->States() : Fallback(); }
 
 void World::LogStepException(const char* step) noexcept {
     try {

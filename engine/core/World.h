@@ -21,6 +21,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneSet.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldContext.h"
 
 #include <functional>
 #include <memory>
@@ -115,6 +116,9 @@ public:
     uint32_t LoadSceneNow(int buildIndex) { return m_scenes.LoadNow(buildIndex); }
     void SetActiveSceneHandle(uint32_t handle) noexcept { m_scenes.SetActiveHandle(handle); }
     [[nodiscard]] size_t RunningRoutineCount() const { return m_routines.RunningCount(); }
+    // The game-wide state of this world (engine/core/WorldContext.h); destroyed with the world,
+    // after its objects.
+    [[nodiscard]] WorldContext& States() noexcept { return m_states; }
 
     // Runs a lifecycle step, logging (never propagating) what it throws.
     template <class F>
@@ -157,6 +161,7 @@ private:
     GameObject& NewObject(std::string name, Transform* parent, bool asTemplate);
     GameObject& CopyTree(const GameObject& original, Transform* parent, std::vector<std::pair<const Object*, Object*>>& map);
 
+    WorldContext m_states; // first: the last member to go
     TimeState m_time;
     bool m_authoring = false;
     int m_buildDepth = 0;

@@ -1,7 +1,7 @@
 #include "engine/device/DeviceInfo.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,10 +23,11 @@ constexpr const char* DMI_FOLDER = "/sys/class/dmi/id";
 constexpr const char* INSTALLATION_ID_FILE = "installation-id";
 constexpr size_t INSTALLATION_ID_LENGTH = 32;
 
-std::optional<DeviceFacts>& Override() {
-    static std::optional<DeviceFacts> facts;
-    return facts;
-}
+struct OverrideState {
+    std::optional<DeviceFacts> Facts;
+};
+
+std::optional<DeviceFacts>& Override() { return WorldState<OverrideState>().Facts; }
 
 std::string Trim(std::string text) {
     auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -81,12 +82,6 @@ std::string LinuxHostName() {
     return name;
 }
 
-void RegisterReset() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    StaticStores::Register("engine.DeviceInfo", [] { Override().reset(); });
-}
 } // namespace
 
 DeviceType DeviceInfo::GetDeviceType() { return Override() ? Override()->Type : DeviceType::Desktop; }
@@ -118,10 +113,7 @@ BatteryStatus DeviceInfo::GetBatteryStatus() {
 std::string DeviceInfo::ApplicationVersion() { return Application::Version(); }
 std::string DeviceInfo::PersistentDataPath() { return Application::PersistentDataPath(); }
 
-void DeviceInfo::SetFacts(DeviceFacts facts) {
-    RegisterReset();
-    Override() = std::move(facts);
-}
+void DeviceInfo::SetFacts(DeviceFacts facts) { Override() = std::move(facts); }
 
 void DeviceInfo::ResetFacts() { Override().reset(); }
 

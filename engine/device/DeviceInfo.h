@@ -43,7 +43,7 @@ public:
     [[nodiscard]] static std::string ApplicationVersion();
     [[nodiscard]] static std::string PersistentDataPath();
 
-    // Replaces every device fact until ResetFacts (also reset between tests).
+    // Replaces every device fact until ResetFacts or the end of the world.
     static void SetFacts(DeviceFacts facts);
     static void ResetFacts();
 

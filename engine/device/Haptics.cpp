@@ -1,19 +1,15 @@
 #include "engine/device/Haptics.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 namespace engine {
 
 namespace {
-int& Count() {
-    static int count = 0;
-    static const bool registered = [] {
-        StaticStores::Register("engine.Haptics", [] { Haptics::ResetVibrateCount(); });
-        return true;
-    }();
-    (void)registered;
-    return count;
-}
+struct VibrateState {
+    int Count = 0;
+};
+
+int& Count() { return WorldState<VibrateState>().Count; }
 } // namespace
 
 void Haptics::Vibrate() { ++Count(); }

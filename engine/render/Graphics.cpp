@@ -1,21 +1,17 @@
 #include "engine/render/Graphics.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
 
 namespace {
-int& Count() {
-    static int count = 0;
-    static const bool registered = [] {
-        StaticStores::Register("engine::Graphics", [] { Count() = 0; });
-        return true;
-    }();
-    (void)registered;
-    return count;
-}
+struct BlitState {
+    int Count = 0;
+};
+
+int& Count() { return WorldState<BlitState>().Count; }
 } // namespace
 
 void Graphics::Blit(const std::shared_ptr<Texture>& sourcePtr, RenderTexture& target, Material* material) {

@@ -15,7 +15,7 @@ class Graphics {
 public:
     // `material` may be null (plain copy). A null source leaves the target unchanged.
     static void Blit(const std::shared_ptr<Texture>& source, RenderTexture& target, Material* material = nullptr);
-    // Blits so far (reset between tests).
+    // Blits so far in this world.
     [[nodiscard]] static int BlitCount() noexcept;
 };
 

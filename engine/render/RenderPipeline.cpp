@@ -1,6 +1,6 @@
 #include "engine/render/RenderPipeline.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
@@ -29,15 +29,7 @@ struct Store {
     RenderBackend* Backend = nullptr;
 };
 
-Store& TheStore() {
-    static Store store;
-    static const bool registered = [] {
-        StaticStores::Register("engine::RenderPipeline", [] { TheStore() = Store(); });
-        return true;
-    }();
-    (void)registered;
-    return store;
-}
+Store& TheStore() { return WorldState<Store>(); }
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "engine/render/RenderScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticStores.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
@@ -23,14 +22,6 @@ void Light::OnCreated() { RenderScene::Of(GetGameObject().GetWorld()).Add(*this)
 void TextMesh::OnCreated() { RenderScene::Of(GetGameObject().GetWorld()).Add(*this); }
 void TextLabel::OnCreated() { RenderScene::Of(GetGameObject().GetWorld()).Add(*this); }
 void DecalProjector::OnCreated() { RenderScene::Of(GetGameObject().GetWorld()).Add(*this); }
-
-namespace {
-// The ambient colour is a scene-wide setting: tests get it back at its default.
-const bool g_settingsReset = [] {
-    StaticStores::Register("engine::RenderSettings", [] { RenderSettings::Reset(); });
-    return true;
-}();
-} // namespace
 
 void RenderScene::Add(Camera& c) { m_cameras.emplace_back(&c); }
 void RenderScene::Add(Renderer& c) { m_renderers.emplace_back(&c); }

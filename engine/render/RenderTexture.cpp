@@ -1,19 +1,15 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 namespace engine {
 
 namespace {
-RenderTexture*& ActiveSlot() {
-    static RenderTexture* active = nullptr;
-    static const bool registered = [] {
-        StaticStores::Register("engine::RenderTexture::Active", [] { ActiveSlot() = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return active;
-}
+struct ActiveState {
+    RenderTexture* Active = nullptr;
+};
+
+RenderTexture*& ActiveSlot() { return WorldState<ActiveState>().Active; }
 } // namespace
 
 void RenderTexture::SetActive(RenderTexture* target) noexcept { ActiveSlot() = target; }

@@ -14,7 +14,7 @@ public:
     RenderTexture(int width, int height, int depth = 0) : Texture(width, height), Depth(depth) {}
 
     // The render target that ReadPixels reads; null clears it. Not owned: the caller keeps the
-    // texture alive while it is active (reset between tests).
+    // texture alive while it is active (each world starts with none).
     static void SetActive(RenderTexture* target) noexcept;
     [[nodiscard]] static RenderTexture* Active() noexcept;
 };

@@ -4,7 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/EngineSystems.h"
 
@@ -23,7 +23,10 @@ std::string MakeDataFolder() {
 } // namespace
 
 Harness::Harness(float frameDeltaSeconds, uint32_t seed)
-    : m_world(std::make_unique<World>()), m_input(std::make_shared<ScriptedInput>()), m_frameDelta(frameDeltaSeconds) {
+    : m_input(std::make_shared<ScriptedInput>()), m_frameDelta(frameDeltaSeconds), m_seed(seed) {
+    // Tests that run with no world start clean after any harness, as those with one do.
+    WorldContext::Fallback().Clear();
+    m_world = std::make_unique<World>();
     World::SetCurrent(m_world.get());
     AddEngineSystems(*m_world);
     m_world->GetSystem<InputSystem>().SetDevice(m_input);
@@ -32,28 +35,35 @@ Harness::Harness(float frameDeltaSeconds, uint32_t seed)
     m_logSubscription = Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
         m_logs.push_back({text, type});
     });
-    Random::InitState(seed);
+    m_dataFolder = MakeDataFolder();
+    ApplySettings();
+}
+
+// The harness's own part of the game state: the seed, the fake clocks, the data folder.
+void Harness::ApplySettings() {
+    Random::InitState(m_seed);
     Clock::SetUtcSource([this] {
         return DateTime::FromParts(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc).AddSeconds(WallClockSeconds());
     });
     Clock::SetLocalSource([this] {
         return DateTime::FromParts(2026, 1, 1, 13, 0, 0, 0, DateTimeKind::Local).AddSeconds(WallClockSeconds());
     });
-    m_dataFolder = MakeDataFolder();
     Application::SetPersistentDataPath(m_dataFolder);
-    Application::ResetQuit();
-    StaticStores::ResetAll();
+}
+
+void Harness::ClearGameState() {
+    m_world->States().Clear();
+    ApplySettings();
 }
 
 Harness::~Harness() {
-    StaticStores::ResetAll();
+    // The game state (seed, clocks, data folder and stores included) goes with the world, after
+    // its objects.
     m_world.reset();
     World::SetCurrent(nullptr);
+    WorldContext::Fallback().Clear();
     m_logSubscription.Reset();
     Log::SetConsoleOutput(m_consoleWas);
-    Clock::ResetSources();
-    Application::SetPersistentDataPath("");
-    Application::ResetQuit();
     std::error_code ignored;
     std::filesystem::remove_all(m_dataFolder, ignored);
 }

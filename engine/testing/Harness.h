@@ -1,7 +1,8 @@
 #pragma once
 // Test harness: a fresh current world per test with a fixed frame delta, scripted input, a fake
-// wall clock that advances with the frames, a seeded random generator, a captured log, a
-// persistent data folder of its own, and the game's static stores reset.
+// wall clock that advances with the frames, a seeded random generator, a captured log and a
+// persistent data folder of its own. The game's static stores live in the world
+// (engine/core/WorldContext.h), so each harness starts from a fresh game state.
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -51,10 +52,18 @@ public:
 
     [[nodiscard]] const std::string& DataFolder() const noexcept { return m_dataFolder; }
 
+    // Empties the world's game-wide state at once, as a new world has it, keeping the harness's
+    // seed, clocks and data folder; objects and time stay. Only for tests of static facades: a
+    // live component may hold on to state that is gone.
+    void ClearGameState();
+
 private:
+    void ApplySettings();
+
     std::unique_ptr<World> m_world;
     std::shared_ptr<ScriptedInput> m_input;
     float m_frameDelta;
+    uint32_t m_seed;
     double m_clockOffset = 0.0;
     std::vector<LogLine> m_logs;
     Log::Subscription m_logSubscription;

@@ -3,7 +3,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "game/Sections/SectionTransitions.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
@@ -13,13 +13,11 @@ using Quintaro::SimpleEvents::CameraEventTypes;
 using Quintaro::SimpleEvents::EventBinder;
 
 namespace {
-engine::Handle<engine::CameraBrain>& RegisteredBrain() {
-    static engine::Handle<engine::CameraBrain> brain = [] {
-        engine::StaticStores::Register("CameraAnnouncer.m_brain", [] { RegisteredBrain() = nullptr; });
-        return engine::Handle<engine::CameraBrain>();
-    }();
-    return brain;
-}
+struct BrainState {
+    engine::Handle<engine::CameraBrain> Brain;
+};
+
+engine::Handle<engine::CameraBrain>& RegisteredBrain() { return engine::WorldState<BrainState>().Brain; }
 } // namespace
 
 float CameraAnnouncer::TransitionTime() { return Sections::SectionTransitions::TransitionTime(); }

@@ -1,7 +1,7 @@
 #include "game/Cameras/SpareCameraForTransitions.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "library/Runtime/Animators/ScaleAfterDelay.h"
@@ -13,13 +13,11 @@ using Quintaro::SimpleEvents::EventBinder;
 using Quintaro::SimpleEvents::SectionEventTypes;
 
 namespace {
-engine::Handle<SpareCameraForTransitions>& Registered() {
-    static engine::Handle<SpareCameraForTransitions> instance = [] {
-        engine::StaticStores::Register("SpareCameraForTransitions.Instance", [] { Registered() = nullptr; });
-        return engine::Handle<SpareCameraForTransitions>();
-    }();
-    return instance;
-}
+struct SpareState {
+    engine::Handle<SpareCameraForTransitions> Instance;
+};
+
+engine::Handle<SpareCameraForTransitions>& Registered() { return engine::WorldState<SpareState>().Instance; }
 } // namespace
 
 SpareCameraForTransitions* SpareCameraForTransitions::Instance() { return Registered().Get(); }

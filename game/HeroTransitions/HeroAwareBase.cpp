@@ -1,7 +1,7 @@
 #include "game/HeroTransitions/HeroAwareBase.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
 namespace Kestrane::HeroTransitions {
@@ -10,15 +10,11 @@ using Quintaro::SimpleEvents::EventBinder;
 using Quintaro::SimpleEvents::HeroEventTypes;
 
 namespace {
-bool& DeadFlag() {
-    static bool dead = false;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Kestrane::HeroTransitions::HeroAwareBase", [] { DeadFlag() = false; });
-        return true;
-    }();
-    (void)registered;
-    return dead;
-}
+struct DeadState {
+    bool Dead = false;
+};
+
+bool& DeadFlag() { return engine::WorldState<DeadState>().Dead; }
 } // namespace
 
 bool HeroAwareBase::HeroIsDead() { return DeadFlag(); }

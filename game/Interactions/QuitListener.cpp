@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/ActorMovers/DeviceInputs/TrooperJoystick.h"
@@ -17,13 +17,11 @@ using Quintaro::SimpleEvents::CameraEventTypes;
 using Quintaro::SimpleEvents::EventBinder;
 
 namespace {
-engine::Handle<QuitListener>& Registered() {
-    static engine::Handle<QuitListener> instance = [] {
-        engine::StaticStores::Register("QuitListener", [] { Registered() = nullptr; });
-        return engine::Handle<QuitListener>();
-    }();
-    return instance;
-}
+struct ListenerState {
+    engine::Handle<QuitListener> Instance;
+};
+
+engine::Handle<QuitListener>& Registered() { return engine::WorldState<ListenerState>().Instance; }
 } // namespace
 
 void QuitListener::OnSwitchedOn() { Registered() = this; }

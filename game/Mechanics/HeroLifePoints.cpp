@@ -4,7 +4,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/math/Mathf.h"
 #include "game/Interactions/QuitListener.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
@@ -17,14 +17,11 @@ using Quintaro::SimpleEvents::EventBinder;
 using Quintaro::SimpleEvents::HeroEventTypes;
 
 namespace {
-int& s_currentLives() {
-    static int lives = [] {
-        engine::StaticStores::Register("HeroLifePoints.CurrentLives",
-                                       [] { HeroLifePoints::SetCurrentLives(HeroLifePoints::INITIAL_LIVES); });
-        return HeroLifePoints::INITIAL_LIVES;
-    }();
-    return lives;
-}
+struct LivesState {
+    int Lives = HeroLifePoints::INITIAL_LIVES;
+};
+
+int& s_currentLives() { return engine::WorldState<LivesState>().Lives; }
 
 std::string MissingIndicatorsText() {
     return engine::Format("Can't display lives without ${0} OnIndicators.", HeroLifePoints::MAX_LIVES);

@@ -1,6 +1,6 @@
 #include "game/Mosaics/BeatFlipXToggleTile.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "library/Runtime/DideroVezUra/Metronome.h"
 
 namespace Kestrane::Mosaics {
@@ -10,14 +10,14 @@ const engine::Matrix4x4& BeatFlipXToggleTile::FlippedX() {
     return flipped;
 }
 
+namespace {
+struct SeenPeakState {
+    std::unordered_set<engine::Vector3Int> Seen;
+};
+} // namespace
+
 std::unordered_set<engine::Vector3Int>& BeatFlipXToggleTile::SeenPeak() {
-    static std::unordered_set<engine::Vector3Int> seen;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Kestrane.Mosaics.BeatFlipXToggleTile.s_seenPeak", [] { seen.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return seen;
+    return engine::WorldState<SeenPeakState>().Seen;
 }
 
 void BeatFlipXToggleTile::OnBeat(float phase, engine::Tilemap& tilemap, engine::Vector3Int position) {

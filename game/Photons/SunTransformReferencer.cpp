@@ -1,19 +1,15 @@
 #include "game/Photons/SunTransformReferencer.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 namespace Kestrane::Photons {
 
 namespace {
-engine::Handle<engine::Transform>& Slot() {
-    static engine::Handle<engine::Transform> sun;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Kestrane::Photons::SunTransformReferencer", [] { Slot() = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return sun;
-}
+struct SunState {
+    engine::Handle<engine::Transform> Sun;
+};
+
+engine::Handle<engine::Transform>& Slot() { return engine::WorldState<SunState>().Sun; }
 } // namespace
 
 engine::Transform* SunTransformReferencer::SunTransform() { return Slot().Get(); }

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "game/Interactions/QuitListener.h"
 #include "game/Sections/Section.h"
 #include "game/Sections/SectionDeathCounter.h"
@@ -20,15 +20,11 @@ using Quintaro::SimpleEvents::EventBinder;
 using Quintaro::SimpleEvents::SectionEventTypes;
 
 namespace {
-std::string& LastName() {
-    static std::string name = [] {
-        engine::StaticStores::Register("SectionActivator.LastFocusedSectionName", [] {
-            SectionActivator::LastFocusedSectionName(std::string(SectionActivator::INITIAL_SECTION_NAME));
-        });
-        return std::string(SectionActivator::INITIAL_SECTION_NAME);
-    }();
-    return name;
-}
+struct LastNameState {
+    std::string Name{SectionActivator::INITIAL_SECTION_NAME};
+};
+
+std::string& LastName() { return engine::WorldState<LastNameState>().Name; }
 } // namespace
 
 const std::string& SectionActivator::LastFocusedSectionName() { return LastName(); }

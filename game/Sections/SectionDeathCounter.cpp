@@ -1,7 +1,7 @@
 #include "game/Sections/SectionDeathCounter.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 #include <algorithm>
 
@@ -31,13 +31,11 @@ void SectionDeathCounter::StringIntDict::Clear() noexcept {
 }
 
 namespace {
-SectionDeathCounter::StringIntDict& Counter() {
-    static SectionDeathCounter::StringIntDict m_counter = [] {
-        engine::StaticStores::Register("SectionDeathCounter", [] { SectionDeathCounter::Reset(); });
-        return SectionDeathCounter::StringIntDict{};
-    }();
-    return m_counter;
-}
+struct CounterState {
+    SectionDeathCounter::StringIntDict Counter;
+};
+
+SectionDeathCounter::StringIntDict& Counter() { return engine::WorldState<CounterState>().Counter; }
 } // namespace
 
 void SectionDeathCounter::RecordDeath(const std::string& deathName) { Counter().RecordAndIncrementKey(deathName); }

@@ -1,7 +1,7 @@
 #include "game/Sections/SectionExitStore.h"
 
 #include "engine/core/Exceptions.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 #include <string>
 
@@ -15,13 +15,7 @@ struct ExitState {
     ExitDestinations s_lastUsedExit = ExitDestinations::ZeroDefault;
 };
 
-ExitState& State() {
-    static ExitState state = [] {
-        engine::StaticStores::Register("SectionExitStore", [] { SectionExitStore::Reset(); });
-        return ExitState{};
-    }();
-    return state;
-}
+ExitState& State() { return engine::WorldState<ExitState>(); }
 } // namespace
 
 void SectionExitStore::Reset() { State() = ExitState{}; }

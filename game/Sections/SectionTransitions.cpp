@@ -1,18 +1,15 @@
 #include "game/Sections/SectionTransitions.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 namespace Kestrane::Sections {
 
 namespace {
-float& Seconds() {
-    static float seconds = [] {
-        engine::StaticStores::Register("SectionTransitions",
-                                       [] { SectionTransitions::SetTransitionTime(SectionTransitions::DEFAULT_TRANSITION_SECONDS); });
-        return SectionTransitions::DEFAULT_TRANSITION_SECONDS;
-    }();
-    return seconds;
-}
+struct TransitionState {
+    float Seconds = SectionTransitions::DEFAULT_TRANSITION_SECONDS;
+};
+
+float& Seconds() { return engine::WorldState<TransitionState>().Seconds; }
 } // namespace
 
 float SectionTransitions::TransitionTime() { return Seconds(); }

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/math/Mathf.h"
 
 namespace Kestrane::ShaderDriving {
@@ -17,15 +17,7 @@ struct Claim {
     engine::Handle<engine::Renderer> Renderer;
 };
 
-Claim& Statics() {
-    static Claim claim;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Kestrane::ShaderDriving::ThreeCurveShaderDriver", [] { Statics() = Claim(); });
-        return true;
-    }();
-    (void)registered;
-    return claim;
-}
+Claim& Statics() { return engine::WorldState<Claim>(); }
 
 float Mapped(ThreeCurveShaderDriver::ChannelIds channel, float min, float max) {
     return min + engine::Mathf::Clamp01(Metronome::GetBeatPhase01(channel)) * (max - min);

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Format.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 #include <algorithm>
 
@@ -10,15 +10,11 @@ namespace Tamberlo {
 
 namespace {
 
-AbstractNoteReactor::ReactorRegistry& Registry() {
-    static AbstractNoteReactor::ReactorRegistry registry;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Tamberlo.AbstractNoteReactor.m_registry", [] { Registry().clear(); });
-        return true;
-    }();
-    (void)registered;
-    return registry;
-}
+struct RegistryState {
+    AbstractNoteReactor::ReactorRegistry Reactors;
+};
+
+AbstractNoteReactor::ReactorRegistry& Registry() { return engine::WorldState<RegistryState>().Reactors; }
 
 bool IsFiled(int key, const AbstractNoteReactor* reactor) {
     auto it = Registry().find(key);

@@ -1,24 +1,9 @@
 #include "game/ActorMovers/DeviceInputs/MobileInputGate.h"
 
-#include "engine/core/StaticStores.h"
 #include "engine/input/Input.h"
 #include "game/ActorMovers/DeviceInputs/PlatformKeyboard.h"
 
 namespace Kestrane::ActorMovers::DeviceInputs {
-
-bool MobileInputGate::ForceDisableKeyboard = false;
-bool MobileInputGate::ForceGateOn = false;
-
-namespace {
-// Registered at load: the flags can be set before any gate query runs.
-const bool s_resetRegistered = [] {
-    engine::StaticStores::Register("MobileInputGate", [] {
-        MobileInputGate::ForceDisableKeyboard = false;
-        MobileInputGate::ForceGateOn = false;
-    });
-    return true;
-}();
-} // namespace
 
 bool MobileInputGate::HasKeyboard() {
     return !ForceDisableKeyboard && PlatformReportsPhysicalKeyboard();

@@ -1,6 +1,6 @@
 #include "game/Actors/Heroes/HeroFinder.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/core/Transform.h"
 
 namespace Kestrane::Actors::Heroes {
@@ -11,13 +11,7 @@ struct HeroState {
     ActorMoverTypes HeroMoverType = ActorMoverTypes::Unknown;
 };
 
-HeroState& State() {
-    static HeroState state = [] {
-        engine::StaticStores::Register("HeroFinder", [] { HeroFinder::Reset(); });
-        return HeroState{};
-    }();
-    return state;
-}
+HeroState& State() { return engine::WorldState<HeroState>(); }
 } // namespace
 
 IActorController* HeroFinder::TheHero() { return State().TheHero.Get(); }

@@ -3,19 +3,19 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/core/World.h"
 #include "game/Actors/Heroes/HeroFinder.h"
 
 namespace Kestrane::Mechanics::Manners {
 
-std::vector<PanelConfig>& MannersRoot::m_panelConfigs() {
-    static std::vector<PanelConfig> configs = [] {
-        engine::StaticStores::Register("MannersRoot.m_panelConfigs", [] { MannersRoot::m_panelConfigs().clear(); });
-        return std::vector<PanelConfig>{};
-    }();
-    return configs;
-}
+namespace {
+struct PanelConfigsState {
+    std::vector<PanelConfig> Configs;
+};
+} // namespace
+
+std::vector<PanelConfig>& MannersRoot::m_panelConfigs() { return engine::WorldState<PanelConfigsState>().Configs; }
 
 void MannersRoot::OnSwitchedOn() {
     SpawnPanelsFromConfig();

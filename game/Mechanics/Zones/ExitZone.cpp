@@ -1,6 +1,6 @@
 #include "game/Mechanics/Zones/ExitZone.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/core/Transform.h"
 #include "game/Sections/SectionExitStore.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
@@ -8,13 +8,11 @@
 namespace Kestrane::Mechanics::Zones {
 
 namespace {
-engine::Handle<engine::Transform>& s_exitTransform() {
-    static engine::Handle<engine::Transform> handle = [] {
-        engine::StaticStores::Register("ExitZone.ExitTransform", [] { ExitZone::SetExitTransform(nullptr); });
-        return engine::Handle<engine::Transform>();
-    }();
-    return handle;
-}
+struct ExitTransformState {
+    engine::Handle<engine::Transform> Exit;
+};
+
+engine::Handle<engine::Transform>& s_exitTransform() { return engine::WorldState<ExitTransformState>().Exit; }
 } // namespace
 
 engine::Transform* ExitZone::ExitTransform() { return s_exitTransform().Get(); }

@@ -1,7 +1,7 @@
 #include "game/Mechanics/Zones/LightZone.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 namespace Kestrane::Mechanics::Zones {
 
@@ -10,13 +10,8 @@ struct Counts {
     int dark = 0;
     int lit = 0;
 };
-Counts& s_counts() {
-    static Counts counts = [] {
-        engine::StaticStores::Register("LightZone.Counts", [] { LightZone::ResetCounts(); });
-        return Counts{};
-    }();
-    return counts;
-}
+
+Counts& s_counts() { return engine::WorldState<Counts>(); }
 } // namespace
 
 int LightZone::DarkCount() { return s_counts().dark; }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/core/World.h"
 
 namespace Quintaro::PlatformAware {
@@ -14,15 +14,7 @@ struct ManagerStore {
     std::shared_ptr<IPlatform> m_platform;
 };
 
-ManagerStore& Store() {
-    static ManagerStore store;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Quintaro.PlatformAware.PlatformManager", [] { Store() = ManagerStore{}; });
-        return true;
-    }();
-    (void)registered;
-    return store;
-}
+ManagerStore& Store() { return engine::WorldState<ManagerStore>(); }
 
 constexpr float MESSAGE_INTERVAL_SECONDS = 0.1f;
 

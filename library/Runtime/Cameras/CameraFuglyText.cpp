@@ -2,72 +2,67 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticStores.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldContext.h"
 
 namespace Quintaro::Cameras {
 
-void CameraFuglyText::EnsureRegistered() {
-    static const bool registered = [] {
-        engine::StaticStores::Register("CameraFuglyText", [] {
-            m_textMesh = nullptr;
-            m_instance = nullptr;
-            m_scrollSpeed = 0.0f;
-            m_initialLocalY = 0.0f;
-        });
-        return true;
-    }();
-    (void)registered;
-}
+namespace {
+// The registered instance and what the static operations keep for it.
+struct OverlayState {
+    engine::Handle<engine::TextMesh> Mesh;
+    engine::Handle<CameraFuglyText> Registered;
+    float ScrollSpeed = 0.0f;
+    float InitialLocalY = 0.0f;
+};
+
+OverlayState& State() { return engine::WorldState<OverlayState>(); }
+} // namespace
 
 void CameraFuglyText::OnSwitchedOn() {
-    EnsureRegistered();
     engine::TextMesh* mesh = GetComponent<engine::TextMesh>();
     if (mesh == nullptr) throw engine::MissingComponentException("CameraFuglyText needs a TextMesh on its object.");
-    m_textMesh = mesh;
+    State().Mesh = mesh;
     mesh->Text.clear();
-    m_instance = this;
-    m_initialLocalY = GetTransform().GetLocalPosition().y;
+    State().Registered = this;
+    State().InitialLocalY = GetTransform().GetLocalPosition().y;
 }
 
 void CameraFuglyText::OnFrame() {
-    if (m_scrollSpeed == 0.0f) return;
+    if (State().ScrollSpeed == 0.0f) return;
     engine::Transform& t = GetTransform();
     engine::Vector3 p = t.GetLocalPosition();
-    p.y += m_scrollSpeed * engine::Time::GetDeltaTime();
+    p.y += State().ScrollSpeed * engine::Time::GetDeltaTime();
     t.SetLocalPosition(p);
 }
 
 void CameraFuglyText::OnSwitchedOff() {
     DisplayText("");  // while the mesh is still registered
-    m_textMesh = nullptr;
-    m_instance = nullptr;
-    m_scrollSpeed = 0.0f;
+    State().Mesh = nullptr;
+    State().Registered = nullptr;
+    State().ScrollSpeed = 0.0f;
 }
 
 void CameraFuglyText::DisplayText(const std::string& text) {
-    if (engine::TextMesh* mesh = m_textMesh.Get()) mesh->Text = text;
+    if (engine::TextMesh* mesh = State().Mesh.Get()) mesh->Text = text;
 }
 
 void CameraFuglyText::ClearText() { DisplayText(""); }
 
 void CameraFuglyText::SetVerticalPosition(float localYOffset) {
-    CameraFuglyText* instance = m_instance.Get();
+    CameraFuglyText* instance = State().Registered.Get();
     if (instance == nullptr) return;
     engine::Transform& t = instance->GetTransform();
     engine::Vector3 p = t.GetLocalPosition();
-    p.y = m_initialLocalY + localYOffset;
+    p.y = State().InitialLocalY + localYOffset;
     t.SetLocalPosition(p);
 }
 
-void CameraFuglyText::SetVerticalScrollSpeed(float newSpeed) {
-    EnsureRegistered();
-    m_scrollSpeed = newSpeed;
-}
+void CameraFuglyText::SetVerticalScrollSpeed(float newSpeed) { State().ScrollSpeed = newSpeed; }
 
-CameraFuglyText* CameraFuglyText::Instance() { return m_instance.Get(); }
+CameraFuglyText* CameraFuglyText::Instance() { return State().Registered.Get(); }
 
-float CameraFuglyText::ScrollSpeed() { return m_scrollSpeed; }
+float CameraFuglyText::ScrollSpeed() { return State().ScrollSpeed; }
 
 } // namespace Quintaro::Cameras

@@ -26,14 +26,6 @@ public:
     // For tests and tools.
     [[nodiscard]] static CameraFuglyText* Instance();
     [[nodiscard]] static float ScrollSpeed();
-
-private:
-    static void EnsureRegistered();
-
-    inline static engine::Handle<engine::TextMesh> m_textMesh;
-    inline static engine::Handle<CameraFuglyText> m_instance;
-    inline static float m_scrollSpeed = 0.0f;
-    inline static float m_initialLocalY = 0.0f;
 };
 
 } // namespace Quintaro::Cameras

@@ -2,18 +2,16 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 namespace Quintaro::DideroVezUra {
 
 namespace {
-std::shared_ptr<AlbumConfigSO>& Published() {
-    static std::shared_ptr<AlbumConfigSO> s_config = [] {
-        engine::StaticStores::Register("Quintaro.DideroVezUra.AlbumConfigInstance", [] { Published().reset(); });
-        return std::shared_ptr<AlbumConfigSO>();
-    }();
-    return s_config;
-}
+struct PublishedState {
+    std::shared_ptr<AlbumConfigSO> Config;
+};
+
+std::shared_ptr<AlbumConfigSO>& Published() { return engine::WorldState<PublishedState>().Config; }
 } // namespace
 
 const std::shared_ptr<engine::AnimationCurve>& AlbumConfigInstance::DEFAULT_CURVE() {

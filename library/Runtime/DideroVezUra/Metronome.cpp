@@ -1,7 +1,7 @@
 #include "library/Runtime/DideroVezUra/Metronome.h"
 
-#include "engine/core/StaticStores.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldContext.h"
 
 #include <array>
 #include <cmath>
@@ -29,10 +29,6 @@ struct MetronomeState {
     float SpeedFactor = 1.0f;
     std::vector<ChannelSlot> Slots;
 
-    MetronomeState() {
-        engine::StaticStores::Register("Quintaro.DideroVezUra.Metronome", [] { Metronome::ResetState(); });
-    }
-
     ChannelSlot& Slot(Metronome::ChannelIds channel) {
         for (ChannelSlot& slot : Slots) {
             if (slot.Channel == channel) return slot;
@@ -43,10 +39,7 @@ struct MetronomeState {
     }
 };
 
-MetronomeState& State() {
-    static MetronomeState state;
-    return state;
-}
+MetronomeState& State() { return engine::WorldState<MetronomeState>(); }
 
 float Now() { return engine::Time::GetTime(); }
 
@@ -127,13 +120,5 @@ void Metronome::UnregisterCurves() {
 float Metronome::SpeedFactor() { return State().SpeedFactor; }
 void Metronome::SetSpeedFactor(float factor) { State().SpeedFactor = factor; }
 void Metronome::ResetSpeedFactor() { State().SpeedFactor = 1.0f; }
-
-void Metronome::ResetState() {
-    MetronomeState& s = State();
-    s.StartTime = 0.0f;
-    s.BeatsPerMinute = DEFAULT_BPM;
-    s.SpeedFactor = 1.0f;
-    s.Slots.clear();
-}
 
 } // namespace Quintaro::DideroVezUra

@@ -1,7 +1,7 @@
 #pragma once
-// The beat clock: a static time base that every music-synchronised consumer polls. Values are
-// computed on demand from the frame-start scaled time (engine::Time::GetTime(), the same inside
-// physics steps) and each channel's value is reused for a sixteenth of a beat.
+// The beat clock: a static time base that every music-synchronised consumer polls (each world has
+// its own). Values are computed on demand from the frame-start scaled time (engine::Time::GetTime(),
+// the same inside physics steps) and each channel's value is reused for a sixteenth of a beat.
 #include "engine/core/EnumNames.h"
 #include "engine/math/AnimationCurve.h"
 #include "library/Runtime/DideroVezUra/BeatMask.h"
@@ -69,9 +69,6 @@ public:
     [[nodiscard]] static float SpeedFactor();
     static void SetSpeedFactor(float factor);
     static void ResetSpeedFactor();
-
-    // Empties the static state (the test harness calls it through StaticStores).
-    static void ResetState();
 };
 
 } // namespace Quintaro::DideroVezUra

@@ -2,18 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 namespace Quintaro::DideroVezUra {
 
 namespace {
-engine::Handle<Reverbinator>& Instance() {
-    static engine::Handle<Reverbinator> instance = [] {
-        engine::StaticStores::Register("Quintaro.DideroVezUra.Reverbinator", [] { Instance() = nullptr; });
-        return engine::Handle<Reverbinator>();
-    }();
-    return instance;
-}
+struct ReverbinatorState {
+    engine::Handle<Reverbinator> Instance;
+};
+
+engine::Handle<Reverbinator>& Instance() { return engine::WorldState<ReverbinatorState>().Instance; }
 } // namespace
 
 Reverbinator* Reverbinator::_instance() { return Instance().Get(); }

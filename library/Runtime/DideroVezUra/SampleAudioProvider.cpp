@@ -1,6 +1,6 @@
 #include "library/Runtime/DideroVezUra/SampleAudioProvider.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 #include <cmath>
 #include <string>
@@ -9,13 +9,11 @@
 namespace Quintaro::DideroVezUra {
 
 namespace {
-int& ClipsMade() {
-    static int m_clipsCreated = [] {
-        engine::StaticStores::Register("Quintaro.DideroVezUra.SampleAudioProvider", [] { ClipsMade() = 0; });
-        return 0;
-    }();
-    return m_clipsCreated;
-}
+struct ClipsState {
+    int Created = 0;
+};
+
+int& ClipsMade() { return engine::WorldState<ClipsState>().Created; }
 } // namespace
 
 std::shared_ptr<engine::AudioClip> SampleAudioProvider::CreateToneClip(float toneFrequency) {

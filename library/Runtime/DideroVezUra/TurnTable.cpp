@@ -1,7 +1,7 @@
 #include "library/Runtime/DideroVezUra/TurnTable.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "engine/core/World.h"
 #include "library/Runtime/DideroVezUra/Metronome.h"
 #include "library/Runtime/DideroVezUra/Reverbinator.h"
@@ -23,13 +23,7 @@ struct DirectorState {
     MoodConfig::RoomShapes CurrentRoomShape = MoodConfig::RoomShapes::Neutral;
 };
 
-DirectorState& State() {
-    static DirectorState state = [] {
-        engine::StaticStores::Register("Quintaro.DideroVezUra.TurnTable", [] { State() = DirectorState(); });
-        return DirectorState();
-    }();
-    return state;
-}
+DirectorState& State() { return engine::WorldState<DirectorState>(); }
 
 // The registered director when it has an album, else null.
 TurnTable* Ready() {

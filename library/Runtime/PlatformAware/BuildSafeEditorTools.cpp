@@ -4,7 +4,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 #include <filesystem>
 
@@ -20,15 +20,7 @@ struct EditorState {
     engine::Handle<engine::GameObject> Selection;
 };
 
-EditorState& State() {
-    static EditorState state;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Quintaro.PlatformAware.BuildSafeEditorTools", [] { State() = EditorState{}; });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+EditorState& State() { return engine::WorldState<EditorState>(); }
 
 } // namespace
 

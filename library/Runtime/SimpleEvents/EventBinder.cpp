@@ -1,6 +1,6 @@
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,17 +30,26 @@ using EntryList = std::vector<std::shared_ptr<Entry>>;
 struct Tables {
     std::unordered_map<std::string, EntryList<SimpleEntry>> m_handlers;
     std::unordered_map<std::type_index, EntryList<GlobalEntry>> m_globalHandlers;
+
+    Tables() = default;
+    Tables(const Tables&) = delete;
+    Tables& operator=(const Tables&) = delete;
+    // A dispatch still walking its entries when the bus goes skips the rest.
+    ~Tables() { UnbindAll(); }
+
+    void UnbindAll() {
+        for (auto& [key, list] : m_handlers) {
+            for (auto& entry : list) entry->Bound = false;
+        }
+        for (auto& [type, list] : m_globalHandlers) {
+            for (auto& entry : list) entry->Bound = false;
+        }
+        m_handlers.clear();
+        m_globalHandlers.clear();
+    }
 };
 
-Tables& Bus() {
-    static Tables tables;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Quintaro.SimpleEvents.EventBinder", [] { EventBinder::DeregisterAllHandlers(); });
-        return true;
-    }();
-    (void)registered;
-    return tables;
-}
+Tables& Bus() { return engine::WorldState<Tables>(); }
 
 template <class Entry>
 typename EntryList<Entry>::iterator FindEntry(EntryList<Entry>& list, const HandlerId& id) {
@@ -104,17 +113,7 @@ void EventBinder::TriggerInternal(const std::string& key, std::type_index type, 
     }
 }
 
-void EventBinder::DeregisterAllHandlers() {
-    Tables& bus = Bus();
-    for (auto& [key, list] : bus.m_handlers) {
-        for (auto& entry : list) entry->Bound = false;
-    }
-    for (auto& [type, list] : bus.m_globalHandlers) {
-        for (auto& entry : list) entry->Bound = false;
-    }
-    bus.m_handlers.clear();
-    bus.m_globalHandlers.clear();
-}
+void EventBinder::DeregisterAllHandlers() { Bus().UnbindAll(); }
 
 int EventBinder::HandlerCountInternal(const std::string& key) {
     auto& handlers = Bus().m_handlers;

@@ -41,9 +41,9 @@
 // - A handler may raise another value; that dispatch completes inside the handler.
 // - An exception from a handler ends the dispatch (later handlers do not run) and reaches the
 //   code that called Trigger. The bus never catches.
-// - The bus is process-wide and outlives scenes: unbind what you bound. (A component destroyed
-//   while still bound is skipped, never called, but its entry stays until unbound.) Tests start
-//   empty (the bus registers a static-store reset).
+// - The bus belongs to the world and outlives scenes: unbind what you bound. (A component
+//   destroyed while still bound is skipped, never called, but its entry stays until unbound.)
+//   A new world starts with an empty bus.
 #include "engine/core/EnumNames.h"
 #include "engine/core/Object.h"
 #include "library/Runtime/SimpleEvents/BrellockEventTypes.h"

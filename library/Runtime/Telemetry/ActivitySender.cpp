@@ -1,6 +1,6 @@
 #include "library/Runtime/Telemetry/ActivitySender.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "library/Runtime/Telemetry/detail/SenderState.h"
 
 #include <arpa/inet.h>
@@ -11,18 +11,7 @@
 namespace Quintaro::Telemetry {
 
 namespace detail {
-SenderState& State() {
-    static SenderState state;
-    static const bool registered = [] {
-        engine::StaticStores::Register("Quintaro.Telemetry.ActivitySender", [] {
-            state.capture.Reset();
-            state = SenderState{};
-        });
-        return true;
-    }();
-    (void)registered;
-    return state;
-}
+SenderState& State() { return engine::WorldState<SenderState>(); }
 } // namespace detail
 
 namespace {

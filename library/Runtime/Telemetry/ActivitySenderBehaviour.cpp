@@ -2,8 +2,8 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticStores.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldContext.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "library/Runtime/Telemetry/ActivitySender.h"
 
@@ -14,17 +14,14 @@ namespace Quintaro::Telemetry {
 
 using namespace Quintaro::SimpleEvents;
 
-bool ActivitySenderBehaviour::m_alreadyActive = false;
-
-void ActivitySenderBehaviour::RegisterReset() {
-    static const bool registered = [] {
-        engine::StaticStores::Register("Quintaro.Telemetry.ActivitySenderBehaviour", [] { m_alreadyActive = false; });
-        return true;
-    }();
-    (void)registered;
-}
-
 namespace {
+
+// Whether some telemetry component of this world is the active one.
+struct ActiveState {
+    bool Active = false;
+};
+
+bool& AlreadyActiveFlag() { return engine::WorldState<ActiveState>().Active; }
 
 // Sends the value's name unless it is one of the frequent values not worth a record.
 template <class E>
@@ -41,6 +38,8 @@ std::string FrameLine(const std::string& text) {
 }
 } // namespace
 
+bool ActivitySenderBehaviour::AlreadyActive() noexcept { return AlreadyActiveFlag(); }
+
 std::string ActivitySenderBehaviour::AppIdNotSetBanner() {
     const std::string bar(45, '!');
     return bar + "\n" + FrameLine("TELEMETRY APP ID NOT SET") + "\n" + FrameLine("ActivitySenderBehaviour.AppId is still") +
@@ -49,13 +48,12 @@ std::string ActivitySenderBehaviour::AppIdNotSetBanner() {
 }
 
 void ActivitySenderBehaviour::OnCreated() {
-    RegisterReset();
-    if (!m_alreadyActive) engine::DontDestroyOnLoad(GetGameObject());
+    if (!AlreadyActiveFlag()) engine::DontDestroyOnLoad(GetGameObject());
 }
 
 void ActivitySenderBehaviour::OnSwitchedOn() {
-    if (m_alreadyActive) return;
-    m_alreadyActive = true;
+    if (AlreadyActiveFlag()) return;
+    AlreadyActiveFlag() = true;
     m_isActive = true;
     // Capture is not on yet, so the banner stays out of telemetry.
     if (AppId == TelemetryAppId::InvalidDefault) engine::Log::Error(AppIdNotSetBanner());
@@ -81,7 +79,7 @@ void ActivitySenderBehaviour::OnSwitchedOff() {
     EventBinder::UnbindAll<BrellockEventTypes>(this, &ActivitySenderBehaviour::LogBrellockEvent);
     ActivitySender::DisableEngineLogCapture();
     m_isActive = false;
-    m_alreadyActive = false;
+    AlreadyActiveFlag() = false;
 }
 
 void ActivitySenderBehaviour::LogHeroEvent(HeroEventTypes value) {

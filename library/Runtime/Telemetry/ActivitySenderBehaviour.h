@@ -38,16 +38,13 @@ public:
     void LogBrellockEvent(SimpleEvents::BrellockEventTypes value);
 
     // Whether some telemetry component is the active one.
-    [[nodiscard]] static bool AlreadyActive() noexcept { return m_alreadyActive; }
+    [[nodiscard]] static bool AlreadyActive() noexcept;
     [[nodiscard]] bool IsTheActiveOne() const noexcept { return m_isActive; }
 
     // The seven-line error logged when AppId was left at InvalidDefault.
     [[nodiscard]] static std::string AppIdNotSetBanner();
 
 private:
-    static void RegisterReset();
-
-    static bool m_alreadyActive;
     bool m_isActive = false;
 };
 

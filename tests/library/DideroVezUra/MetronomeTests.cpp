@@ -1,6 +1,5 @@
 #include "library/Runtime/DideroVezUra/Metronome.h"
 
-#include "engine/core/StaticStores.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
@@ -166,7 +165,7 @@ TEST(Metronome, StaticStoreResetRestoresTheInitialClock) {
     Metronome::SetSpeedFactor(3.0f);
     Metronome::RegisterCurve(Ch::KickVelocity, Ramp(0.5f, 0.5f), 1.0f);
     h.Step(8);
-    engine::StaticStores::ResetAll();
+    h.ClearGameState();
     EXPECT_EQ(Metronome::SpeedFactor(), 1.0f);
     EXPECT_EQ(Metronome::SecondsBetweenBeats(), 0.5f);
     // counts from game time 0 again, and the curve is gone

@@ -2,7 +2,6 @@
 #include "tests/library/Telemetry/ActivitySenderTestSupport.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/StaticStores.h"
 #include "library/Runtime/Telemetry/Activities/ExceptionActivity.h"
 #include "library/Runtime/Telemetry/Activities/ValidationResultActivity.h"
 
@@ -90,7 +89,7 @@ TEST_F(ActivityTexts, SessionIdNamesTheStartAndTheBatteryAndIsMadeOnce) {
         {0.875f, engine::BatteryStatus::Charging, "Session-2026-01-01T13-00-00--Battery-87-5-percent--Charging"},
     };
     for (const Case& c : cases) {
-        engine::StaticStores::ResetAll();
+        h.ClearGameState();
         engine::DeviceInfo::SetFacts({engine::DeviceType::Desktop, "Model", "Name", "id", {c.level, c.status}});
         EXPECT_EQ(ActivitySender::GetAppSessionId(), c.expected);
     }
@@ -107,7 +106,7 @@ TEST_F(ActivityTexts, InstallationIdIsFilteredAndUsesSixteenCharactersOfTheIdent
     EXPECT_EQ(ActivitySender::GetInstallationId(), "AppInstall---Desktop---ThinkPadX1Lenovo---my-hostlocal---0123456789abcdef")
         << "fixed for the process";
 
-    engine::StaticStores::ResetAll();
+    h.ClearGameState();
     engine::DeviceInfo::SetFacts({engine::DeviceType::Handheld, "M", "N", "abc", {}});
     EXPECT_EQ(ActivitySender::GetInstallationId(), "AppInstall---Handheld---M---N---abc");
 }

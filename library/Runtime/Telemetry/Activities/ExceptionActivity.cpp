@@ -1,22 +1,25 @@
 #include "library/Runtime/Telemetry/Activities/ExceptionActivity.h"
 
-#include "engine/core/StaticStores.h"
+#include "engine/core/WorldContext.h"
 #include "library/Runtime/Telemetry/ActivitySender.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Quintaro::Telemetry {
 
-int ExceptionActivity::m_exceptionCount = 0;
+namespace {
+struct CountState {
+    int Count = 0;
+};
+
+int& Count() { return engine::WorldState<CountState>().Count; }
+} // namespace
+
+int ExceptionActivity::ExceptionCount() noexcept { return Count(); }
 
 ExceptionActivity::ExceptionActivity(std::string message) : ActivityBase(std::move(message)) {
-    static const bool registered = [] {
-        engine::StaticStores::Register("Quintaro.Telemetry.ExceptionActivity", [] { m_exceptionCount = 0; });
-        return true;
-    }();
-    (void)registered;
-    ++m_exceptionCount;
-    if (m_exceptionCount >= MAX_EXCEPTIONS) ActivitySender::DisableExceptionLogging();
+    ++Count();
+    if (Count() >= MAX_EXCEPTIONS) ActivitySender::DisableExceptionLogging();
 }
 
 void ExceptionActivity::WriteFields(nlohmann::ordered_json& record) const {

@@ -13,14 +13,11 @@ public:
 
     std::string StackTrace; // not set by the constructor
 
-    // Instances made so far in this process.
-    [[nodiscard]] static int ExceptionCount() noexcept { return m_exceptionCount; }
+    // Instances made so far in this world.
+    [[nodiscard]] static int ExceptionCount() noexcept;
 
 protected:
     void WriteFields(nlohmann::ordered_json& record) const override;
-
-private:
-    static int m_exceptionCount;
 };
 
 } // namespace Quintaro::Telemetry

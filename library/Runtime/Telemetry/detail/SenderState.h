@@ -1,5 +1,5 @@
 #pragma once
-// The sender's process-wide state, shared by its source files. Reset between tests.
+// The sender's state, shared by its source files; each world has its own.
 #include "engine/core/Log.h"
 #include "library/Runtime/Telemetry/Activities/ActivityBase.h"
 #include "library/Runtime/Telemetry/TelemetryAppId.h"
