@@ -268,14 +268,15 @@ int PosesApart(const Scene& scene, const BareWorld& bare) {
     return apart;
 }
 
-// The two worlds stepped in turns, so a busy machine slows both alike.
+// The two worlds stepped in turns, so a busy machine slows both alike: the ratio is the median
+// of the rounds' ratios, each of a round's two runs against the other, right after it.
 void PrintRatio() {
     Scene scene;
     BareWorld bare;
     auto& physics = scene.h.GetWorld().GetSystem<engine::PhysicsSystem>();
-    constexpr int kRounds = 21;
+    constexpr int kRounds = 41;
     constexpr int kSteps = 50;
-    std::vector<double> ours, base;
+    std::vector<double> ours, base, ratios;
     const long oursBefore = scene.Contacts(), bareBefore = bare.contacts;
     long allocations = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -294,14 +295,15 @@ void PrintRatio() {
         const auto t2 = std::chrono::steady_clock::now();
         ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kSteps);
         base.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / kSteps);
+        ratios.push_back(ours.back() / base.back());
     }
     constexpr double kTotal = kRounds * kSteps;
     std::printf("contacts/step: ours %.2f, bare %.2f; capsules apart at the end: %d of %d\n",
                 static_cast<double>(scene.Contacts() - oursBefore) / kTotal, static_cast<double>(bare.contacts - bareBefore) / kTotal,
                 PosesApart(scene, bare), kCapsules);
     std::printf("allocations per physics step: %.2f (goal: none)\n", static_cast<double>(allocations) / ((kRounds - 1) * kSteps));
-    const double o = Median(ours), b = Median(base);
-    std::printf("physics step %.0f us, bare Bullet step %.0f us: ratio %.2f (goal: at most 1.25)\n", o, b, o / b);
+    std::printf("physics step %.0f us, bare Bullet step %.0f us: ratio %.2f (goal: at most 1.25)\n", Median(ours), Median(base),
+                Median(ratios));
 }
 
 } // namespace

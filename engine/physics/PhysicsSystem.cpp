@@ -110,7 +110,9 @@ ColliderId PhysicsSystem::AddCollider(Collider& collider) {
     const ColliderId id = s.colliderIds.Add(*record);
     record->tag = static_cast<int>(id.index) + 1;
     s.byOrder[record->order] = record.get();
+    s.colliderTransforms.push_back(record->transform);
     s.colliders.push_back(std::move(record));
+    s.checkAll = true;
     s.dirty = true;  // placed by the next step or query
     return id;
 }
@@ -128,7 +130,11 @@ void PhysicsSystem::RemoveCollider(ColliderId id) {
     s.tracker.Forget(record->order);
     s.byOrder.erase(record->order);
     s.colliderIds.Remove(id);
-    std::erase_if(s.colliders, [record](const std::unique_ptr<ColliderRecord>& r) { return r.get() == record; });
+    std::erase(s.movedColliders, record);
+    const auto at = std::find_if(s.colliders.begin(), s.colliders.end(),
+                                 [record](const std::unique_ptr<ColliderRecord>& r) { return r.get() == record; });
+    s.colliderTransforms.erase(s.colliderTransforms.begin() + (at - s.colliders.begin()));
+    s.colliders.erase(at);
     s.dirty = true;
 }
 

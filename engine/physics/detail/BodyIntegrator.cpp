@@ -25,8 +25,10 @@ void PushDynamic(Actor& a, btRigidBody& body, float dt, const Vector3& gravity) 
     w *= 1.0f / (1.0f + rb.GetAngularDrag() * dt);
     const btVector3 bv = ToBt(v) * linearFactor;
     const btVector3 bw = ToBt(w) * angularFactor;
-    body.setLinearFactor(linearFactor);
-    body.setAngularFactor(angularFactor);
+    // Set only on a change: the setters cost more than the check (setLinearFactor also rescales
+    // the inverse mass), and most bodies keep their locks.
+    if (body.getLinearFactor() != linearFactor) body.setLinearFactor(linearFactor);
+    if (body.getAngularFactor() != angularFactor) body.setAngularFactor(angularFactor);
     const bool woken = c.sleep == SleepRequest::Wake;
     const bool wake = woken || bv != body.getLinearVelocity() || bw != body.getAngularVelocity() || c.torque != Vector3::Zero() ||
                       c.torqueImpulse != Vector3::Zero();
@@ -34,7 +36,7 @@ void PushDynamic(Actor& a, btRigidBody& body, float dt, const Vector3& gravity) 
     body.setAngularVelocity(bw);
     if (c.torque != Vector3::Zero()) body.applyTorque(ToBt(c.torque));
     if (c.torqueImpulse != Vector3::Zero()) body.applyTorqueImpulse(ToBt(c.torqueImpulse));
-    body.setGravity(rb.GetUseGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+    if (const btVector3 g = rb.GetUseGravity() ? ToBt(gravity) : btVector3(0, 0, 0); body.getGravity() != g) body.setGravity(g);
     if (rb.GetUseGravity() && gravity != Vector3::Zero() && woken) body.activate(true);
     if (c.sleep == SleepRequest::Sleep) {
         body.setLinearVelocity(btVector3(0, 0, 0));

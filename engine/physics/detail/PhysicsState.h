@@ -39,6 +39,16 @@ struct PhysicsState {
     int nextOrder = 1;
     bool dirty = false;  // placement to redo before the next step or query
 
+    // The colliders' transforms, beside `colliders`: the shape check passes over unmoved ones
+    // without reading their records.
+    std::vector<const Transform*> colliderTransforms;
+    // The shape check has looked at every collider at each transform revision up to this one
+    // (revisions come from one rising clock), unless a collider came since.
+    uint64_t checkedUpTo = 0;
+    bool checkAll = true;
+    // Colliders the shape check found with a new revision, for the pose sync to look at.
+    std::vector<ColliderRecord*> movedColliders;
+
     ContactTracker tracker;
     // The last step's events, kept between steps so their storage is reused.
     std::vector<ContactEvent> contactEvents;

@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
 
+#include <algorithm>
+
 namespace engine::physics {
 
 namespace {
@@ -219,17 +221,25 @@ void Invalidate(PhysicsState& state, Actor& a) {
 }
 
 void CheckShapes(PhysicsState& state) {
-    for (auto& rp : state.colliders) {
-        const Transform& t = *rp->transform;
+    const bool all = state.checkAll;
+    uint64_t newest = state.checkedUpTo;
+    for (size_t i = 0; i < state.colliders.size(); ++i) {
+        const Transform& t = *state.colliderTransforms[i];
         const uint64_t revision = t.Revision();
+        if (revision <= state.checkedUpTo && !all) continue;  // looked at already, at this revision
+        newest = std::max(newest, revision);
+        ColliderRecord* rp = state.colliders[i].get();
         if (revision == rp->checkedRevision) continue;
         rp->checkedRevision = revision;
+        state.movedColliders.push_back(rp);
         if (Chain(t) != rp->lastChain) state.dirty = true;
         if (t.GetLossyScale() != rp->builtScale) {
             rp->shapeDirty = true;
             state.dirty = true;
         }
     }
+    state.checkedUpTo = newest;
+    state.checkAll = false;
 }
 
 void Resolve(PhysicsState& state) {

@@ -6,6 +6,8 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/Placement.h"
 
+#include <cstring>
+
 namespace engine::physics {
 
 namespace {
@@ -96,16 +98,31 @@ void SyncSingle(PhysicsState& state, ColliderRecord& r, Actor& a) {
     a.lastRot = rot;
 }
 
+// The basis's rotation; the same bits as last time give the same rotation.
+Quaternion RotationOf(Actor& a, const btMatrix3x3& basis) {
+    if (!a.basisRead || std::memcmp(&basis, &a.readBasis, sizeof basis) != 0) {
+        btQuaternion q;
+        basis.getRotation(q);
+        a.readBasis = basis;
+        a.readRotation = FromBt(q);
+        a.basisRead = true;
+    }
+    return a.readRotation;
+}
+
 } // namespace
 
 void SyncPoses(PhysicsState& state, bool step) {
     for (auto& bp : state.bodies) {
         if (btRigidBody* body = bp->Rigid()) SyncBody(state, *bp, *body, step);
     }
-    for (auto& rp : state.colliders) {
-        Actor* a = rp->own.get();
-        if (a != nullptr && a->inWorld) SyncSingle(state, *rp, *a);
+    // Only a collider whose revision the shape check saw move can have moved (in collider order,
+    // as the check found them): a collider that enters the world later reads its pose then.
+    for (ColliderRecord* r : state.movedColliders) {
+        Actor* a = r->own.get();
+        if (a != nullptr && a->inWorld) SyncSingle(state, *r, *a);
     }
+    state.movedColliders.clear();
 }
 
 void WriteBack(PhysicsState& state) {
@@ -120,7 +137,7 @@ void WriteBack(PhysicsState& state) {
         } else {
             const btTransform& w = body->getWorldTransform();
             const Vector3 pos = FromBt(w.getOrigin());
-            const Quaternion rot = FromBt(w.getRotation());
+            const Quaternion rot = RotationOf(a, w.getBasis());
             // Each part only when it moved: most bodies turn far less often than they travel.
             if (a.moved || pos != a.lastPos) t.SetPosition(pos);
             if (a.moved || !Same(rot, a.lastRot)) t.SetRotation(rot);

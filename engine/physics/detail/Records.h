@@ -76,6 +76,11 @@ struct Actor {
     bool moved = false;        // kinematic: a move to write back after the step
     Vector3 movedPos;
     Quaternion movedRot;
+    // The last orientation read back from the simulation, and the rotation it gave: most bodies
+    // keep theirs through a step, and the conversion is the dearest part of the write-back.
+    btMatrix3x3 readBasis;
+    Quaternion readRotation;
+    bool basisRead = false;
 
     [[nodiscard]] bool Dynamic() const { return kind == ActorKind::Body && !kinematic; }
     [[nodiscard]] btRigidBody* Rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
