@@ -2,6 +2,7 @@
 // Closeness of vectors for tests. A failure names both values, at the caller's line:
 //   EXPECT_TRUE(Near(t.GetPosition(), {1, 2, 3}));
 //   ExpectNear(t.GetPosition(), {1, 2, 3}, 1e-3f);   // the same, one check per component
+//   EXPECT_TRUE(WithinDistance(t.GetPosition(), {1, 2, 3}));  // by the distance between them
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -27,6 +28,15 @@ inline ::testing::AssertionResult Near(const Vector2& actual, const Vector2& exp
     }
     return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not within " << eps << " of ("
                                          << expected.x << ", " << expected.y << ")";
+}
+
+// Within `distance` of the expected point: stricter than a bound per component.
+inline ::testing::AssertionResult WithinDistance(const Vector3& actual, const Vector3& expected, float distance = 1e-4f) {
+    const float apart = Vector3::Distance(actual, expected);
+    if (apart <= distance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is " << apart
+                                         << " away from (" << expected.x << ", " << expected.y << ", " << expected.z
+                                         << "), more than " << distance;
 }
 
 inline void ExpectNear(const Vector3& actual, const Vector3& expected, float eps = 1e-4f) {

@@ -18,10 +18,10 @@ TEST(RigidbodyMotion, VelocityMovesByVelocityTimesStepEachStep) {
     const Vector3 v{3.0f, 0.0f, -2.0f};
     body.SetVelocity(v);
     w.h.Step();
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), Vector3{1.0f, 2.0f, 3.0f} + v * kStep, 1e-5f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), Vector3{1.0f, 2.0f, 3.0f} + v * kStep, 1e-5f));
     w.h.Step(9);
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), Vector3{1.0f, 2.0f, 3.0f} + v * (10 * kStep), 1e-4f));
-    EXPECT_TRUE(Near(body.GetVelocity(), v, 1e-5f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), Vector3{1.0f, 2.0f, 3.0f} + v * (10 * kStep), 1e-4f));
+    EXPECT_TRUE(WithinDistance(body.GetVelocity(), v, 1e-5f));
 }
 
 TEST(RigidbodyMotion, GravityOnlyWhenAsked) {
@@ -35,7 +35,7 @@ TEST(RigidbodyMotion, GravityOnlyWhenAsked) {
     falling.SetUseGravity(true);
     EXPECT_FALSE(floating.GetUseGravity());
     w.h.Step(10);
-    EXPECT_TRUE(Near(a.GetTransform().GetPosition(), Vector3::Zero()));
+    EXPECT_TRUE(WithinDistance(a.GetTransform().GetPosition(), Vector3::Zero()));
     EXPECT_NEAR(falling.GetVelocity().y, -9.81f * 10 * kStep, 1e-3f);
     EXPECT_LT(b.GetTransform().GetPosition().y, -0.1f);
     Physics::SetGravity({0.0f, 0.0f, 0.0f});
@@ -50,17 +50,17 @@ TEST(RigidbodyMotion, MovePositionAndSetPositionApplyAtTheNextStep) {
     Rigidbody& body = w.Body(o, Vector3::Zero());
     o.AddComponent<BoxCollider>();
     body.MovePosition({4.0f, 0.0f, 0.0f});
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), Vector3::Zero()));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), Vector3::Zero()));
     w.h.Step();
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), {4.0f, 0.0f, 0.0f}));
-    EXPECT_TRUE(Near(body.GetVelocity(), Vector3::Zero()));  // a placement, not a push
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), {4.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(WithinDistance(body.GetVelocity(), Vector3::Zero()));  // a placement, not a push
 
     body.SetPosition({-2.0f, 1.0f, 0.0f});
     body.SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
-    EXPECT_TRUE(Near(body.GetPosition(), {-2.0f, 1.0f, 0.0f}));
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), {4.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(WithinDistance(body.GetPosition(), {-2.0f, 1.0f, 0.0f}));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), {4.0f, 0.0f, 0.0f}));
     w.h.Step();
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), {-2.0f, 1.0f, 0.0f}));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), {-2.0f, 1.0f, 0.0f}));
     EXPECT_LT(Quaternion::Angle(o.GetTransform().GetRotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f)), 0.01f);
 }
 
@@ -77,7 +77,7 @@ TEST(RigidbodyMotion, KinematicMovePushesDynamicBodies) {
         kinematic.MovePosition({-1.0f + 0.05f * i, 0.0f, 0.0f});
         w.h.Step();
     }
-    EXPECT_TRUE(Near(pusher.GetTransform().GetPosition(), {0.0f, 0.0f, 0.0f}, 1e-4f));
+    EXPECT_TRUE(WithinDistance(pusher.GetTransform().GetPosition(), {0.0f, 0.0f, 0.0f}, 1e-4f));
     EXPECT_GT(ball.GetTransform().GetPosition().x, 0.9f);
     EXPECT_GT(dynamic.GetVelocity().x, 0.5f);
 }
@@ -111,13 +111,13 @@ TEST(RigidbodyMotion, KinematicSwitchStopsAndRestoresSimulation) {
     const Vector3 held = o.GetTransform().GetPosition();
     body.AddForce({100.0f, 0.0f, 0.0f}, ForceMode::VelocityChange);
     w.h.Step(10);
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), held, 1e-5f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), held, 1e-5f));
 
     body.SetIsKinematic(false);
     body.SetUseGravity(false);
     body.SetVelocity({0.0f, 0.0f, 2.0f});
     w.h.Step(5);
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), held + Vector3{0.0f, 0.0f, 2.0f} * (5 * kStep), 1e-4f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), held + Vector3{0.0f, 0.0f, 2.0f} * (5 * kStep), 1e-4f));
 }
 
 struct FreezeCase {
@@ -151,9 +151,9 @@ TEST(RigidbodyMotion, FreezeFlagsHoldTheirAxes) {
         body.SetVelocity({1, 2, 3});
         body.SetAngularVelocity({1, 2, 3});
         w.h.Step(5);
-        EXPECT_TRUE(Near(body.GetVelocity(), c.expectedVelocity, 1e-4f));
-        EXPECT_TRUE(Near(body.GetAngularVelocity(), c.expectedAngularVelocity, 1e-4f));
-        EXPECT_TRUE(Near(o.GetTransform().GetPosition(), c.expectedVelocity * (5 * kStep), 1e-4f));
+        EXPECT_TRUE(WithinDistance(body.GetVelocity(), c.expectedVelocity, 1e-4f));
+        EXPECT_TRUE(WithinDistance(body.GetAngularVelocity(), c.expectedAngularVelocity, 1e-4f));
+        EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), c.expectedVelocity * (5 * kStep), 1e-4f));
         // Forces do not get through a frozen axis either.
         body.SetVelocity(Vector3::Zero());
         body.AddForce({10, 10, 10}, ForceMode::Impulse);
@@ -171,14 +171,14 @@ TEST(RigidbodyMotion, TorqueAsVelocityChangeTurnsAtOnce) {
     Rigidbody& body = w.Body(o, Vector3::Zero());
     o.AddComponent<BoxCollider>();
     body.AddTorque({0.0f, 2.0f, 0.0f}, ForceMode::VelocityChange);
-    EXPECT_TRUE(Near(body.GetAngularVelocity(), {0.0f, 2.0f, 0.0f}));
+    EXPECT_TRUE(WithinDistance(body.GetAngularVelocity(), {0.0f, 2.0f, 0.0f}));
     body.AddTorque({0.0f, 1.0f, 0.0f}, ForceMode::VelocityChange);
     w.h.Step(5);
-    EXPECT_TRUE(Near(body.GetAngularVelocity(), {0.0f, 3.0f, 0.0f}, 1e-4f));
+    EXPECT_TRUE(WithinDistance(body.GetAngularVelocity(), {0.0f, 3.0f, 0.0f}, 1e-4f));
     // 3 rad/s for 0.1 s about Y.
     const float degrees = 3.0f * 5 * kStep * 180.0f / 3.14159265f;
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), o.GetTransform().GetRotation()), degrees, 0.05f);
-    EXPECT_TRUE(Near(o.GetTransform().Up(), Vector3::Up(), 1e-4f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().Up(), Vector3::Up(), 1e-4f));
 }
 
 TEST(RigidbodyMotion, ForceModesScaleByMassAsDocumented) {
@@ -188,13 +188,13 @@ TEST(RigidbodyMotion, ForceModesScaleByMassAsDocumented) {
     o.AddComponent<SphereCollider>();
     body.SetMass(2.0f);
     body.AddForce({4.0f, 0.0f, 0.0f}, ForceMode::Impulse);
-    EXPECT_TRUE(Near(body.GetVelocity(), {2.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(WithinDistance(body.GetVelocity(), {2.0f, 0.0f, 0.0f}));
     body.AddForce({0.0f, 100.0f, 0.0f}, ForceMode::Force);  // 100 N on 2 kg for one step
     body.AddForce({0.0f, 0.0f, 10.0f}, ForceMode::Acceleration);
     w.h.Step();
-    EXPECT_TRUE(Near(body.GetVelocity(), {2.0f, 50.0f * kStep, 10.0f * kStep}, 1e-4f));
+    EXPECT_TRUE(WithinDistance(body.GetVelocity(), {2.0f, 50.0f * kStep, 10.0f * kStep}, 1e-4f));
     w.h.Step();  // continuous forces last one step
-    EXPECT_TRUE(Near(body.GetVelocity(), {2.0f, 50.0f * kStep, 10.0f * kStep}, 1e-4f));
+    EXPECT_TRUE(WithinDistance(body.GetVelocity(), {2.0f, 50.0f * kStep, 10.0f * kStep}, 1e-4f));
 }
 
 TEST(RigidbodyMotion, TransformMovedByCodeCarriesItsBody) {
@@ -207,11 +207,11 @@ TEST(RigidbodyMotion, TransformMovedByCodeCarriesItsBody) {
     w.h.Step();
     o.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
     w.h.Step();
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), {10.0f + kStep, 0.0f, 0.0f}, 1e-4f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), {10.0f + kStep, 0.0f, 0.0f}, 1e-4f));
     // A parent move changes the world pose without touching the body's own transform.
     carrier.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
     w.h.Step();
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), {10.0f + 2 * kStep, 5.0f, 0.0f}, 1e-4f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), {10.0f + 2 * kStep, 5.0f, 0.0f}, 1e-4f));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({10.0f + 2 * kStep, 20.0f, 0.0f}, Vector3::Down(), 100.0f, Physics::AllLayers, hit));
     EXPECT_EQ(hit.rigidbody, &body);
@@ -232,10 +232,10 @@ TEST(RigidbodyMotion, SystemTakesSwitchedOnBodiesAndForgetsSwitchedOffOnes) {
     EXPECT_EQ(system.BodyCount(), 0);
     EXPECT_EQ(system.ColliderCount(), 0);
     w.h.Step(3);
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), Vector3::Zero()));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), Vector3::Zero()));
     o.SetActive(true);
     w.h.Step();
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), {kStep, 0.0f, 0.0f}, 1e-5f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), {kStep, 0.0f, 0.0f}, 1e-5f));
     Destroy(o);
     w.h.Step();
     EXPECT_EQ(system.BodyCount(), 0);
@@ -269,7 +269,7 @@ TEST(RigidbodyPlacement, CollidersJoinABodyAddedAboveAndLeaveWhenItGoes) {
     body.SetEnabled(false);
     const Vector3 held = root.GetTransform().GetPosition();
     w.h.Step(5);
-    EXPECT_TRUE(Near(root.GetTransform().GetPosition(), held));
+    EXPECT_TRUE(WithinDistance(root.GetTransform().GetPosition(), held));
     ASSERT_TRUE(Physics::Raycast({held.x, 5.0f, 2.0f}, Vector3::Down(), hit));
     EXPECT_EQ(hit.rigidbody, nullptr);  // static again
 }
@@ -303,7 +303,7 @@ TEST(RigidbodySleep, RestingBodySleepsAndWakesWhenMoved) {
     body.SetVelocity({0.0f, 0.0f, 1.0f});
     w.h.Step(5);
     EXPECT_FALSE(body.IsSleeping());
-    EXPECT_TRUE(Near(o.GetTransform().GetPosition(), {0.0f, 0.0f, 5 * kStep}, 1e-4f));
+    EXPECT_TRUE(WithinDistance(o.GetTransform().GetPosition(), {0.0f, 0.0f, 5 * kStep}, 1e-4f));
     // A slow but steady body keeps going.
     body.SetVelocity({0.0f, 0.0f, 0.2f});
     w.h.StepSeconds(3.0f);

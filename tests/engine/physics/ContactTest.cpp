@@ -84,7 +84,7 @@ TEST(Contacts, BeginStayEndWithContactPointsForEveryShape) {
         EXPECT_NEAR(hit.GetRelativeVelocity().x, -5.0f, 1e-3f);
         ASSERT_GT(hit.GetContactCount(), 0);
         for (const ContactPoint& p : hit.GetContacts()) {
-            EXPECT_TRUE(Near(p.normal, {-1.0f, 0.0f, 0.0f}, 0.05f));  // from the target toward us
+            EXPECT_TRUE(WithinDistance(p.normal, {-1.0f, 0.0f, 0.0f}, 0.05f));  // from the target toward us
             EXPECT_NEAR(p.point.x, -0.5f, 0.1f);
             EXPECT_LE(p.separation, 0.01f);
             EXPECT_EQ(&p.thisCollider->GetGameObject(), &shape);
@@ -96,7 +96,7 @@ TEST(Contacts, BeginStayEndWithContactPointsForEveryShape) {
         const Collision& seen = targetLog.begins.front();
         EXPECT_EQ(seen.GetRigidbody(), &body);
         EXPECT_EQ(seen.GetTransform(), &mover.GetTransform());
-        EXPECT_TRUE(Near(seen.GetContact(0).normal, {1.0f, 0.0f, 0.0f}, 0.05f));
+        EXPECT_TRUE(WithinDistance(seen.GetContact(0).normal, {1.0f, 0.0f, 0.0f}, 0.05f));
 
         body.SetVelocity({-5.0f, 0.0f, 0.0f});
         w.h.Step(5);
@@ -127,9 +127,9 @@ TEST(Contacts, TwoBodiesSeeEachOtherAndTheirRelativeVelocity) {
     ASSERT_EQ(aLog.begins.size(), 1u);
     ASSERT_EQ(bLog.begins.size(), 1u);
     EXPECT_EQ(aLog.begins.front().GetRigidbody(), &bBody);
-    EXPECT_TRUE(Near(aLog.begins.front().GetRelativeVelocity(), {-4.0f, 0.0f, 0.0f}, 0.05f));
-    EXPECT_TRUE(Near(bLog.begins.front().GetRelativeVelocity(), {4.0f, 0.0f, 0.0f}, 0.05f));
-    EXPECT_TRUE(Near(aLog.begins.front().GetContact(0).normal, {-1.0f, 0.0f, 0.0f}, 0.05f));
+    EXPECT_TRUE(WithinDistance(aLog.begins.front().GetRelativeVelocity(), {-4.0f, 0.0f, 0.0f}, 0.05f));
+    EXPECT_TRUE(WithinDistance(bLog.begins.front().GetRelativeVelocity(), {4.0f, 0.0f, 0.0f}, 0.05f));
+    EXPECT_TRUE(WithinDistance(aLog.begins.front().GetContact(0).normal, {-1.0f, 0.0f, 0.0f}, 0.05f));
     EXPECT_LT(a.GetComponent<Rigidbody>()->GetVelocity().x, 0.0f);  // the kinematic box wins
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <string>
 #include <vector>
@@ -56,6 +57,6 @@ struct PhysicsWorld {
     }
 };
 
-inline bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) { return Vector3::Approximately(a, b, eps); }
+using engine::testing::WithinDistance;
 
 } // namespace engine::physics_test

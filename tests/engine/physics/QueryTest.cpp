@@ -34,8 +34,8 @@ TEST(Raycast, NearestHitWithinDistanceAndLayerMask) {
     ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), {2.0f, 0.0f, 0.0f}, 100.0f, Physics::DefaultRaycastLayers, hit));
     EXPECT_EQ(&hit.collider->GetGameObject(), w.near);
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);  // direction length does not matter
-    EXPECT_TRUE(Near(hit.point, {4.5f, 0.0f, 0.0f}, 1e-3f));
-    EXPECT_TRUE(Near(hit.normal, {-1.0f, 0.0f, 0.0f}, 1e-3f));
+    EXPECT_TRUE(WithinDistance(hit.point, {4.5f, 0.0f, 0.0f}, 1e-3f));
+    EXPECT_TRUE(WithinDistance(hit.normal, {-1.0f, 0.0f, 0.0f}, 1e-3f));
     EXPECT_EQ(hit.rigidbody, nullptr);
     EXPECT_EQ(hit.transform, &w.near->GetTransform());
 
@@ -124,7 +124,7 @@ TEST(Raycast, ShapesOnBodiesAndTriggersAndScale) {
     wall.AddComponent<BoxCollider>();  // 4 long along its forward, which now points along X
     ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Left(), hit));
     EXPECT_NEAR(hit.distance, 8.0f, 1e-3f);
-    EXPECT_TRUE(Near(hit.normal, Vector3::Right(), 1e-3f));
+    EXPECT_TRUE(WithinDistance(hit.normal, Vector3::Right(), 1e-3f));
     const Bounds bounds = wall.GetComponent<BoxCollider>()->GetBounds();
     EXPECT_NEAR(bounds.Max().x, -8.0f, 1e-3f);
 }

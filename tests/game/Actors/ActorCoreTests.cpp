@@ -14,6 +14,7 @@
 #include "library/Runtime/Animators/TriggerEngineAnimatorOnSimpleEvent.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "tests/game/Actors/ActorTestKit.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,7 @@ namespace Events = Quintaro::SimpleEvents;
 namespace {
 int Flags(const engine::Rigidbody& body) { return static_cast<int>(body.GetConstraints()); }
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using engine::testing::ExpectNear;
 
 // One physics step per frame.
 class Actors : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "library/Runtime/Animators/BouncePositioner.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -99,20 +100,20 @@ struct SwayFixture : ::testing::Test {
     }
     [[nodiscard]] Vector3 Sway() const { return camera.GetTransform().GetLocalPosition() - rest; }
 };
-bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) { return (a - b).Magnitude() < eps; }
+using engine::testing::WithinDistance;
 } // namespace
 
 TEST_F(SwayFixture, DefaultsSwayByCurveWeightTimesSine) {
     Add();
     h.Step();  // t = 0.25: weight 0.5, sin(pi/2) = 1
     ASSERT_FLOAT_EQ(Time::GetTime(), 0.25f);
-    EXPECT_TRUE(Near(Sway(), Vector3(0.5f, 0.5f, 0.5f)));
+    EXPECT_TRUE(WithinDistance(Sway(), Vector3(0.5f, 0.5f, 0.5f)));
     h.Step();  // t = 0.5: full weight, sin(pi) = 0
-    EXPECT_TRUE(Near(Sway(), Vector3::Zero()));
+    EXPECT_TRUE(WithinDistance(Sway(), Vector3::Zero()));
     h.Step();  // t = 0.75: weight 0.5 again, sine -1
-    EXPECT_TRUE(Near(Sway(), Vector3(-0.5f, -0.5f, -0.5f)));
+    EXPECT_TRUE(WithinDistance(Sway(), Vector3(-0.5f, -0.5f, -0.5f)));
     h.Step(3);  // t = 1.5: the curve loops, weight 1, sin(3 pi) = 0
-    EXPECT_TRUE(Near(Sway(), Vector3::Zero()));
+    EXPECT_TRUE(WithinDistance(Sway(), Vector3::Zero()));
 }
 
 TEST_F(SwayFixture, EnableTimeShiftsOnlyTheSineNotTheWeight) {
@@ -125,14 +126,14 @@ TEST_F(SwayFixture, EnableTimeShiftsOnlyTheSineNotTheWeight) {
     h.Step();                // t = 0.75: weight 0.5 (absolute), sine of 0.25 s = sin(pi/4)
     EXPECT_FLOAT_EQ(sway.GetTime(), 0.25f);
     const float s = std::sin(0.25f * 3.1415927f);
-    EXPECT_TRUE(Near(Sway(), Vector3(0.5f * s, 0.5f * s, 0.5f * s)));
+    EXPECT_TRUE(WithinDistance(Sway(), Vector3(0.5f * s, 0.5f * s, 0.5f * s)));
 }
 
 TEST_F(SwayFixture, SwitchOffRestoresTheRestPositionExactly) {
     CurvedCameraShaker& sway = Add();
     sway.TargetPosition = Vector3(3, 0, -1);
     h.Step();
-    ASSERT_FALSE(Near(Sway(), Vector3::Zero()));
+    ASSERT_FALSE(WithinDistance(Sway(), Vector3::Zero()));
     sway.SetEnabled(false);
     EXPECT_EQ(camera.GetTransform().GetLocalPosition(), rest);
 }

@@ -10,6 +10,7 @@
 #include "engine/testing/Harness.h"
 #include "library/Runtime/Lenses/AlwaysFaceCamera.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using namespace engine;
 using namespace Kestrane::Cameras;
 
 namespace {
-bool Near(const Vector3& a, const Vector3& b) { return (a - b).Magnitude() < 1e-4f; }
+using engine::testing::WithinDistance;
 } // namespace
 
 TEST(AlwaysFaceCamera, TheGamesBillboardIsItsOwnTypeFacingAwayFromTheMainCamera) {
@@ -38,8 +39,8 @@ TEST(AlwaysFaceCamera, TheGamesBillboardIsItsOwnTypeFacingAwayFromTheMainCamera)
     label.SetActive(false);
     label.SetActive(true);
     h.Step();
-    EXPECT_TRUE(Near(label.GetTransform().Forward(), Vector3(1, 0, 0)));
-    EXPECT_TRUE(Near(label.GetTransform().Up(), Vector3(0, 1, 0)));
+    EXPECT_TRUE(WithinDistance(label.GetTransform().Forward(), Vector3(1, 0, 0)));
+    EXPECT_TRUE(WithinDistance(label.GetTransform().Up(), Vector3(0, 1, 0)));
 }
 
 TEST(AlwaysLookAtThing, FollowsItsTargetAndHoldsStillWithoutOne) {
@@ -53,10 +54,10 @@ TEST(AlwaysLookAtThing, FollowsItsTargetAndHoldsStillWithoutOne) {
     thing.GetTransform().SetPosition(Vector3(0, 0, -5));
     look.ThingToLookAt = &thing.GetTransform();
     h.Step();
-    EXPECT_TRUE(Near(looker.GetTransform().Forward(), Vector3(0, 0, -1)));
+    EXPECT_TRUE(WithinDistance(looker.GetTransform().Forward(), Vector3(0, 0, -1)));
     thing.GetTransform().SetPosition(Vector3(3, 0, 0));
     h.Step();
-    EXPECT_TRUE(Near(looker.GetTransform().Forward(), Vector3(1, 0, 0)));
+    EXPECT_TRUE(WithinDistance(looker.GetTransform().Forward(), Vector3(1, 0, 0)));
 
     const Quaternion held = looker.GetTransform().GetRotation();
     Destroy(thing);

@@ -17,6 +17,7 @@
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 
 #include "tests/support/StandInActors.h"
+#include "tests/support/VectorMatchers.h"
 #include <gtest/gtest.h>
 
 using namespace Kestrane::HeroTransitions;
@@ -62,11 +63,7 @@ void CameraRig(engine::testing::Harness& h, const engine::Vector3& offset) {
     vcam.AddComponent<engine::FramingTransposer>().TrackedObjectOffset = offset;
 }
 
-void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using engine::testing::ExpectNear;
 
 } // namespace
 

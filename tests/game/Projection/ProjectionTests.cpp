@@ -9,6 +9,7 @@
 #include "game/Projection/ProjectedRigidBodyConstrainer.h"
 #include "game/Projection/ProjectionXYZExtensions_RBConstraints.h"
 #include "game/Projection/ProjectionXYZExtensions_VectorMult.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@ using namespace Kestrane::Projection;
 namespace {
 constexpr ProjectionXYZ kUnlisted = static_cast<ProjectionXYZ>(7);
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using engine::testing::ExpectNear;
 } // namespace
 
 TEST(MotionProjector, EachPlaneMapsHorizontalAndVerticalOntoItsAxes) {

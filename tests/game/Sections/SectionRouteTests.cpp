@@ -20,6 +20,7 @@
 #include "game/Sections/SectionExitStore.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "library/Runtime/Telemetry/ActivitySender.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -154,11 +155,7 @@ protected:
     static engine::GameObject* Find(const char* name) { return engine::World::Current().FindObject(name); }
 };
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-    EXPECT_NEAR(a.z, b.z, 1e-3f);
-}
+using engine::testing::ExpectNear;
 
 TEST_F(SectionRoute, FocusLoadPlaceExitBlurAndNextFocus) {
     MakeActivator(*chase);
@@ -177,9 +174,9 @@ TEST_F(SectionRoute, FocusLoadPlaceExitBlurAndNextFocus) {
     EXPECT_FALSE(chase->LoaderIsBusy());
     EXPECT_FALSE(chase->Decal()->GetEnabled());
     EXPECT_EQ(LoadedCopies(CHASE), 1);
-    ExpectNear(Find("Root")->GetTransform().GetPosition(), {100, 0, 0});
+    ExpectNear(Find("Root")->GetTransform().GetPosition(), {100, 0, 0}, 1e-3f);
     // Placed at its default entrance in the scene's frame, then carried onto the placeholder.
-    ExpectNear(Find("ChaseHero")->GetTransform().GetPosition(), {101, 0, 0});
+    ExpectNear(Find("ChaseHero")->GetTransform().GetPosition(), {101, 0, 0}, 1e-3f);
 
     Exit(ExitDestinations::ZeroDefault);
     EXPECT_EQ(chase->GetGameObject().GetName(), "Scarab Chase - first room");
@@ -187,7 +184,7 @@ TEST_F(SectionRoute, FocusLoadPlaceExitBlurAndNextFocus) {
     ASSERT_EQ(activator->FocusedSections(), std::vector<Section*>{boss});
     EXPECT_EQ(SectionActivator::LastFocusedSectionName(), "Miniboss");
     EXPECT_EQ(SectionExitStore::GetEntrance(), SectionEntrances::One);
-    ExpectNear(spare->GetTransform().GetPosition(), {101, 0, 0});
+    ExpectNear(spare->GetTransform().GetPosition(), {101, 0, 0}, 1e-3f);
 
     ASSERT_TRUE(h.StepUntil([&] { return unloaded == 1; }, 60));
     EXPECT_TRUE(chase->Decal()->GetEnabled());
@@ -196,11 +193,11 @@ TEST_F(SectionRoute, FocusLoadPlaceExitBlurAndNextFocus) {
 
     ASSERT_TRUE(h.StepUntil([&] { return loaded == 2; }, 60));
     engine::GameObject* root = Find("Root");
-    ExpectNear(root->GetTransform().GetPosition(), {0, 0, 50});
+    ExpectNear(root->GetTransform().GetPosition(), {0, 0, 50}, 1e-3f);
     EXPECT_EQ(root->GetComponent<Kestrane::Physics2D3D::SceneRoot>()->Projection,
               Kestrane::Projection::ProjectionXYZ::Left_ZminusYplus);
     // EntranceOne (0,2,0) turned with the placeholder stays straight up.
-    ExpectNear(Find("BossHero")->GetTransform().GetPosition(), {0, 2, 50});
+    ExpectNear(Find("BossHero")->GetTransform().GetPosition(), {0, 2, 50}, 1e-3f);
 }
 
 TEST_F(SectionRoute, ExitsDuringALoadAreIgnored) {
@@ -241,7 +238,7 @@ TEST_F(SectionRoute, RestartRefocusesOneFrameLaterWithTheSameEntrance) {
     }, 120));
     EXPECT_EQ(mostCopies, 1);
     EXPECT_EQ(LoadedCopies(MINIBOSS), 0);
-    ExpectNear(Find("ChaseHero")->GetTransform().GetPosition(), {100, 2, 0});
+    ExpectNear(Find("ChaseHero")->GetTransform().GetPosition(), {100, 2, 0}, 1e-3f);
 }
 
 TEST_F(SectionRoute, RestartIsIgnoredBeforeTheFirstFocusAndWhileLoading) {
@@ -289,7 +286,7 @@ TEST_P(BrokenScene, LoadFailsUnplacedAndTheSectionStaysRoutable) {
     EXPECT_TRUE(broken.Decal()->GetEnabled());
     EXPECT_EQ(loaded, 0);
     ASSERT_NE(Find(c.root), nullptr);
-    ExpectNear(Find(c.root)->GetTransform().GetPosition(), {0, 0, 0});
+    ExpectNear(Find(c.root)->GetTransform().GetPosition(), {0, 0, 0}, 1e-3f);
 
     // The scene did come in; a restart unloads it and meets the same error again.
     EventBinder::Trigger(SectionEventTypes::MustRestart);
@@ -456,8 +453,8 @@ TEST(SectionPlaceholder, UpdateDecalSettingsSizesThePreviewToTheBounds) {
     s.Assets = std::make_shared<SectionAssetsSO>();
     s.Assets->SectionBounds = engine::Bounds({1, 2, 3}, {20, 10, 4});
     s.UpdateDecalSettings();
-    ExpectNear(decal.Pivot, {1, 2, 3});
-    ExpectNear(decal.Size, {20, 10, Section::DECAL_DEPTH});
+    ExpectNear(decal.Pivot, {1, 2, 3}, 1e-3f);
+    ExpectNear(decal.Size, {20, 10, Section::DECAL_DEPTH}, 1e-3f);
 }
 
 class Entrancer : public ::testing::Test {
@@ -487,7 +484,7 @@ TEST_F(Entrancer, MissingChosenEntranceFallsBackToTheDefaultWithAnError) {
     HeroEntrancer& en = MakeEntrancer(true, true);
     en.GetGameObject().SetActive(true);
     EXPECT_TRUE(h.HasLog("No valid Transform defined for Two in Scarab Chase. Falling back to DefaultEntrance."));
-    ExpectNear(hero->GetTransform().GetPosition(), {7, 8, 9});
+    ExpectNear(hero->GetTransform().GetPosition(), {7, 8, 9}, 1e-3f);
 }
 
 TEST_F(Entrancer, MissingHeroOrDefaultEntranceIsAMissingReference) {
@@ -501,7 +498,7 @@ TEST_F(Entrancer, MissingHeroOrDefaultEntranceIsAMissingReference) {
         SectionExitStore::SetEntrance(SectionEntrances::ZeroDefault);
         en.GetGameObject().SetActive(true);
         EXPECT_TRUE(h.HasLogContaining(c.message)) << c.message;
-        ExpectNear(hero->GetTransform().GetPosition(), {0, 0, 0});
+        ExpectNear(hero->GetTransform().GetPosition(), {0, 0, 0}, 1e-3f);
     }
 }
 
@@ -514,7 +511,7 @@ TEST_F(Entrancer, GenerateMissingEntrancesFillsOnlyEmptySlotsAtTheEntrancer) {
     ASSERT_NE(en.EntranceOne.Get(), nullptr);
     EXPECT_EQ(en.EntranceOne->GetGameObject().GetName(), "EntranceOne");
     EXPECT_EQ(en.EntranceOne->GetParent(), &en.GetTransform());
-    ExpectNear(en.EntranceThree->GetPosition(), {3, 0, 0});
+    ExpectNear(en.EntranceThree->GetPosition(), {3, 0, 0}, 1e-3f);
     EXPECT_EQ(en.EntranceTwo.Get(), &kept.GetTransform());
 }
 

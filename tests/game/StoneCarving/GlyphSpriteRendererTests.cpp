@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ struct GlyphFixture : ::testing::Test {
     static Mesh& MeshOf(const GlyphSpriteRenderer& g) { return *g.GetGameObject().GetComponent<MeshFilter>()->SharedMesh; }
 };
 
-bool Near(const Vector3& a, const Vector3& b) { return Vector3::Approximately(a, b, 1e-4f); }
+using engine::testing::WithinDistance;
 
 } // namespace
 
@@ -62,9 +63,9 @@ TEST_F(GlyphFixture, VerticesLandOnTheSurfaceAheadPulledBackAndMissesFallToTheOr
     const Mesh& mesh = MeshOf(glyph);
     ASSERT_EQ(mesh.vertices.size(), 4u);
     EXPECT_EQ(mesh.vertices[0], Vector3::Zero()) << "(-0.5, -0.5) misses the wall";
-    EXPECT_TRUE(Near(mesh.vertices[1], Vector3(0.5f, -0.5f, 4.99f)));
+    EXPECT_TRUE(WithinDistance(mesh.vertices[1], Vector3(0.5f, -0.5f, 4.99f)));
     EXPECT_EQ(mesh.vertices[2], Vector3::Zero());
-    EXPECT_TRUE(Near(mesh.vertices[3], Vector3(0.5f, 0.5f, 4.99f)));
+    EXPECT_TRUE(WithinDistance(mesh.vertices[3], Vector3(0.5f, 0.5f, 4.99f)));
     EXPECT_EQ(mesh.triangles, std::vector<int>(sprite->Triangles().begin(), sprite->Triangles().end()));
     EXPECT_EQ(mesh.uv, sprite->UV());
     EXPECT_TRUE(mesh.normals.empty());
@@ -78,8 +79,8 @@ TEST_F(GlyphFixture, VerticesLandOnTheSurfaceAheadPulledBackAndMissesFallToTheOr
 TEST_F(GlyphFixture, OffsetsRunAlongTheWorldAxesWhateverTheObjectFaces) {
     Wall(Vector3(10.5f, 0, 0), Vector3(1, 100, 100));  // face at x = 10
     GlyphSpriteRenderer& glyph = Glyph("glyph", SquareSprite(), Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0));
-    EXPECT_TRUE(Near(glyph.CalculateVertexPosition(0.5f, -0.5f), Vector3(8.99f, -0.5f, 0)));
-    EXPECT_TRUE(Near(glyph.CalculateVertexPosition(-0.5f, 0.5f), Vector3(8.99f, 0.5f, 0)));
+    EXPECT_TRUE(WithinDistance(glyph.CalculateVertexPosition(0.5f, -0.5f), Vector3(8.99f, -0.5f, 0)));
+    EXPECT_TRUE(WithinDistance(glyph.CalculateVertexPosition(-0.5f, 0.5f), Vector3(8.99f, 0.5f, 0)));
 }
 
 TEST_F(GlyphFixture, TheMaterialIsSharedSoTheLastSwitchedOnSpriteShowsOnBoth) {

@@ -7,6 +7,7 @@
 #include "game/Triangles/SaveableMesh.h"
 #include "game/Triangles/UVCreator.h"
 #include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,7 @@ Mesh OneTriangle() {
     return m;
 }
 
-void ExpectNear(const Vector2& a, const Vector2& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-6f);
-    EXPECT_NEAR(a.y, b.y, 1e-6f);
-}
+using engine::testing::ExpectNear;
 
 } // namespace
 
@@ -39,10 +37,10 @@ TEST(UVCreator, MapsTheFiftyUnitSquareOntoZeroToOne) {
     m.vertices = {{-25, -25, 0}, {25, 25, 7}, {0, 0, 0}, {50, -50, 3}};
     const auto uvs = UVCreator::FlatXYMesh(&m);
     ASSERT_EQ(uvs.size(), 4u);
-    ExpectNear(uvs[0], {0, 0});
-    ExpectNear(uvs[1], {1, 1});
-    ExpectNear(uvs[2], {0.5f, 0.5f});
-    ExpectNear(uvs[3], {1.5f, -0.5f});
+    ExpectNear(uvs[0], {0, 0}, 1e-6f);
+    ExpectNear(uvs[1], {1, 1}, 1e-6f);
+    ExpectNear(uvs[2], {0.5f, 0.5f}, 1e-6f);
+    ExpectNear(uvs[3], {1.5f, -0.5f}, 1e-6f);
     EXPECT_TRUE(UVCreator::FlatXYMesh(nullptr).empty());
     Mesh empty;
     EXPECT_TRUE(UVCreator::FlatXYMesh(&empty).empty());
@@ -57,10 +55,10 @@ TEST(MeshExtruder, OneTriangleBecomesThreeOutwardWallsWithoutCaps) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(extruded->vertices[i], flat.vertices[i]);
         EXPECT_EQ(extruded->vertices[3 + i], flat.vertices[i] + Vector3(0, 0, 0.5f));
-        ExpectNear(extruded->uv[i], flat.uv[i]);
-        ExpectNear(extruded->uv[3 + i], flat.uv[i] + Vector2(0.01f, 0.01f));
+        ExpectNear(extruded->uv[i], flat.uv[i], 1e-6f);
+        ExpectNear(extruded->uv[3 + i], flat.uv[i] + Vector2(0.01f, 0.01f), 1e-6f);
     }
-    ExpectNear(extruded->uv[3], {0.51f, 0.51f}); // the back copy of (0, 0, 0)
+    ExpectNear(extruded->uv[3], {0.51f, 0.51f}, 1e-6f); // the back copy of (0, 0, 0)
     EXPECT_NO_THROW(extruded->Validate());
 
     // Every wall lies along z and faces away from the triangle.

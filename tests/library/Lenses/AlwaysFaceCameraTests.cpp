@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ GameObject& MakeMainCamera(const Vector3& at) {
     cam.GetTransform().SetPosition(at);
     return cam;
 }
-bool Near(const Vector3& a, const Vector3& b) { return (a - b).Magnitude() < 1e-4f; }
+using engine::testing::WithinDistance;
 } // namespace
 
 TEST(AlwaysFaceCamera, PointsItsForwardFromTheMainCameraToItself) {
@@ -27,10 +28,10 @@ TEST(AlwaysFaceCamera, PointsItsForwardFromTheMainCameraToItself) {
     label.GetTransform().SetPosition(Vector3(10, 0, -10));
     label.AddComponent<AlwaysFaceCamera>();
     h.Step();
-    EXPECT_TRUE(Near(label.GetTransform().Forward(), Vector3(1, 0, 0)));
+    EXPECT_TRUE(WithinDistance(label.GetTransform().Forward(), Vector3(1, 0, 0)));
     cam.GetTransform().SetPosition(Vector3(10, 0, -20));  // the held camera is followed as it moves
     h.Step();
-    EXPECT_TRUE(Near(label.GetTransform().Forward(), Vector3(0, 0, 1)));
+    EXPECT_TRUE(WithinDistance(label.GetTransform().Forward(), Vector3(0, 0, 1)));
 }
 
 TEST(AlwaysFaceCamera, WithoutACameraAtSwitchOnItWaitsForTheNextSwitchOn) {
@@ -44,7 +45,7 @@ TEST(AlwaysFaceCamera, WithoutACameraAtSwitchOnItWaitsForTheNextSwitchOn) {
     label.SetActive(false);
     label.SetActive(true);
     h.Step();
-    EXPECT_TRUE(Near(label.GetTransform().Forward(), Vector3(0, 0, -1)));
+    EXPECT_TRUE(WithinDistance(label.GetTransform().Forward(), Vector3(0, 0, -1)));
 
     const Quaternion held = label.GetTransform().GetRotation();
     Destroy(cam);

@@ -17,6 +17,7 @@
 #include "tests/support/TestPlatform.h"
 #include "tests/game/Actors/ActorTestKit.h"
 #include "tests/game/Actors/MusicKit.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,7 @@ namespace {
 // Each wait resumes on the first frame at or after its time: up to one 0.02 s frame late.
 float Frames(int waits) { return 0.02f * static_cast<float>(waits) + 1e-3f; }
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using engine::testing::ExpectNear;
 
 // One physics step per frame. Bosses sit under a switched-off BouncePositioner (the shake
 // switch) under a front-plane root.
@@ -124,7 +121,7 @@ TEST_F(Bosses, AHitDuringAnotherHitsTintStillClearsToTheTrueColour) {
 TEST_F(Bosses, CowChargesRightAndSpeedsUpEverySecondWhileTheGateIsOpen) {
     auto& cow = SpawnBoss<HathorCow>({}, [](HathorCow& b) { b.SpeedAxes = {2, 3}; });
     h.Step(3);
-    ExpectNear(Velocity(cow), {2, -3, 0});
+    ExpectNear(Velocity(cow), {2, -3, 0}, 1e-3f);
     h.StepUntil([&] { return engine::Time::GetTime() >= 1.0f; });
     h.Step();
     EXPECT_NEAR(cow.SpeedAxes.x, 2.2f, 1e-5f);
@@ -136,7 +133,7 @@ TEST_F(Bosses, CowChargesRightAndSpeedsUpEverySecondWhileTheGateIsOpen) {
     const Vector2 before = cow.SpeedAxes;
     h.StepSeconds(2.0f);
     EXPECT_EQ(cow.SpeedAxes, before);
-    ExpectNear(Velocity(cow), {0.1f * before.x, -0.1f * before.y, 0}); // a tenth of the charge
+    ExpectNear(Velocity(cow), {0.1f * before.x, -0.1f * before.y, 0}, 1e-3f); // a tenth of the charge
 
     TestPlatform::Install(true);
     cow.TakeDamage(0.25f);
@@ -247,7 +244,7 @@ TEST_F(Bosses, HumanBossRunsItsAttackTimeline) {
     EXPECT_EQ(active(), (std::vector<bool>{false, false, false}));
     auto* first = shots()[0];
     EXPECT_EQ(first->SpeedAxes, Vector2(2, 3) * 1.2f);
-    ExpectNear(first->GetTransform().GetPosition(), {4, 5, 0});
+    ExpectNear(first->GetTransform().GetPosition(), {4, 5, 0}, 1e-3f);
     EXPECT_EQ(&first->GetTransform().GetParent()->GetGameObject(), scene.RootObject);
     EXPECT_NEAR(human.AttackDelay, 1.0f / 1.2f, 1e-6f);
 
@@ -305,7 +302,7 @@ TEST_F(Bosses, ScarabBossShrinksSpeedsUpAndSpawnsFasterMinionsOnAShorteningDelay
     auto* thirdScarab = third;
     EXPECT_NEAR(thirdScarab->SpeedAxes.x, boss.SpeedAxes.x * 1.3f, 1e-5f);
     EXPECT_TRUE(thirdScarab->WallEnforcer().MotionHold().IsDone());
-    ExpectNear(third->GetTransform().GetPosition(), {-3, 1, 0});
+    ExpectNear(third->GetTransform().GetPosition(), {-3, 1, 0}, 1e-3f);
     EXPECT_EQ(&third->GetTransform().GetParent()->GetGameObject(), scene.RootObject);
     EXPECT_NE(FindScarab("Minion #1"), nullptr);
 

@@ -18,6 +18,7 @@
 #include "tests/support/TestPlatform.h"
 #include "tests/game/Actors/ActorTestKit.h"
 #include "tests/game/Actors/MusicKit.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,7 @@ using namespace Kestrane::Enemies;
 using Quintaro::DideroVezUra::Metronome;
 
 namespace {
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using engine::testing::ExpectNear;
 Vector3 Velocity(const engine::Component& c) { return c.GetGameObject().GetComponent<engine::Rigidbody>()->GetVelocity(); }
 
 // One physics step per frame; the hero is a body without a collider, so the chaser passes it.
@@ -64,13 +61,13 @@ TEST_F(Chasers, TakeTheHeroTwoFramesAfterTheirFirstFrameAndCloseInAxisByAxis) {
     auto& chaser = SpawnChaser<Scarab>(scene, {0, -2, 0});
     h.Step(2);
     EXPECT_FALSE(chaser.Target);
-    ExpectNear(Velocity(chaser), Vector3::Zero()); // no target: untouched
+    ExpectNear(Velocity(chaser), Vector3::Zero(), 1e-3f); // no target: untouched
     h.Step();
     ASSERT_EQ(chaser.Target.Get(), &hero.GetTransform());
     h.Step();
     EXPECT_FLOAT_EQ(chaser.ActorMover().GetHorizontal01(), 1.0f);
     EXPECT_FLOAT_EQ(chaser.ActorMover().GetVertical01(), 1.0f);
-    ExpectNear(Velocity(chaser), {5, 5, 0});
+    ExpectNear(Velocity(chaser), {5, 5, 0}, 1e-3f);
     // Facing: the look-at angle towards (3, 2) away, less 90.
     const Vector3 p = chaser.GetTransform().GetPosition();
     const float look = ChaserBase::GetLookAtAngle(p, {3, 0, 0});
@@ -89,7 +86,7 @@ TEST_F(Chasers, HeadForTheTargetInTheAuthoredFrameOfARotatedRoot) {
     auto& chaser = SpawnChaser<Scarab>(scene, {0, 0, 0});
     h.Step(4);
     // Authored right in the left plane is world -z.
-    ExpectNear(Velocity(chaser), {0, 0, -5});
+    ExpectNear(Velocity(chaser), {0, 0, -5}, 1e-3f);
     EXPECT_FLOAT_EQ(chaser.ActorMover().GetVertical01(), 0.0f);
     EXPECT_EQ(chaser.GetTransform().GetLocalRotation(), Quaternion::Euler(0, 0, -90));
 }
@@ -130,7 +127,7 @@ TEST_F(Chasers, SlowToATenthWhileTheGateIsShut) {
     auto& chaser = SpawnChaser<Scarab>(scene, {0, 0, 0});
     h.Step(4);
     EXPECT_FLOAT_EQ(chaser.ActorMover().GetHorizontal01(), 0.1f);
-    ExpectNear(Velocity(chaser), {0.5f, 0.5f, 0});
+    ExpectNear(Velocity(chaser), {0.5f, 0.5f, 0}, 1e-3f);
     h.Input().SetMouseButton(0, true);
     h.Step();
     EXPECT_FLOAT_EQ(chaser.ActorMover().GetHorizontal01(), 1.0f);
@@ -141,17 +138,17 @@ TEST_F(Chasers, KeepTheirLastVelocityOnceTheTargetIsGoneAndFollowANewOne) {
     auto& hero = scene.Spawn<ScriptedHero>("hero", {-5, 5, 0});
     auto& chaser = SpawnChaser<Scarab>(scene, {0, 0, 0});
     h.Step(4);
-    ExpectNear(Velocity(chaser), {-5, 5, 0});
+    ExpectNear(Velocity(chaser), {-5, 5, 0}, 1e-3f);
     engine::Destroy(hero.GetGameObject());
     h.Step(3);
     EXPECT_FALSE(chaser.Target);
-    ExpectNear(Velocity(chaser), {-5, 5, 0});
+    ExpectNear(Velocity(chaser), {-5, 5, 0}, 1e-3f);
 
     auto& decoy = engine::CreateObject("decoy", &scene.RootObject->GetTransform());
     decoy.GetTransform().SetLocalPosition({20, -20, 0});
     chaser.SetTarget(&decoy.GetTransform());
     h.Step();
-    ExpectNear(Velocity(chaser), {5, -5, 0});
+    ExpectNear(Velocity(chaser), {5, -5, 0}, 1e-3f);
     EXPECT_EQ(chaser.SpeedAxes, Vector2(5, 5)); // a plain chaser keeps its speed when re-targeted
 }
 
@@ -196,12 +193,12 @@ TEST_F(Chasers, SunProjectileChasesItsNewTargetAtTheDoubledSpeed) {
     auto& shot = SpawnChaser<SunProjectile>(scene, {0, 0, 0});
     shot.GetGameObject().AddComponent<engine::SpriteRenderer>();
     h.Step(4);
-    ExpectNear(Velocity(shot), {5, 0, 0});
+    ExpectNear(Velocity(shot), {5, 0, 0}, 1e-3f);
     auto& boss = engine::CreateObject("boss", &scene.RootObject->GetTransform());
     boss.GetTransform().SetLocalPosition({-5, 0, 0});
     shot.SetTarget(&boss.GetTransform());
     h.Step();
-    ExpectNear(Velocity(shot), {-10, 0, 0});
+    ExpectNear(Velocity(shot), {-10, 0, 0}, 1e-3f);
 }
 
 TEST(DancingGod, MoveTable) {

@@ -17,6 +17,7 @@
 #include "game/Physics2D3D/TransformToProjection.h"
 #include "tests/support/TestPlatform.h"
 #include "tests/game/Actors/MusicKit.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +64,7 @@ protected:
     static float Y(const engine::Component& c) { return c.GetTransform().GetPosition().y; }
 };
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-    EXPECT_NEAR(a.z, b.z, 1e-3f);
-}
+using engine::testing::ExpectNear;
 } // namespace
 
 TEST_F(Heroes, EachKindRegistersItsMoverKind) {
@@ -98,10 +95,10 @@ TEST_F(Heroes, SteeringHeroesKeepTheirFixedVerticalOnRealBodies) {
     h.Step(3);
     h.StepSeconds(0.5f);
     auto velocity = [](const engine::Component& c) { return c.GetGameObject().GetComponent<engine::Rigidbody>()->GetVelocity(); };
-    ExpectNear(velocity(rising), Vector3(-5, 5, 0));
-    ExpectNear(velocity(falling), Vector3(-5, -5, 0));
-    ExpectNear(velocity(jetpack), Vector3(5, -5, 0)); // always rightward; sinks without an upward wish
-    ExpectNear(velocity(still), Vector3(0, 0, 0));
+    ExpectNear(velocity(rising), Vector3(-5, 5, 0), 1e-3f);
+    ExpectNear(velocity(falling), Vector3(-5, -5, 0), 1e-3f);
+    ExpectNear(velocity(jetpack), Vector3(5, -5, 0), 1e-3f); // always rightward; sinks without an upward wish
+    ExpectNear(velocity(still), Vector3(0, 0, 0), 1e-3f);
     EXPECT_GT(Y(rising), 2.0f);
     EXPECT_LT(Y(falling), -2.0f);
 }
