@@ -5,9 +5,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstddef>
+#include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <sys/single_threaded.h>
+#endif
 
 namespace engine {
 
@@ -88,24 +94,66 @@ void Prepare(Console& c) {
     (void)handlers;
 }
 
+// The "[Type] " that starts every line but information lines.
+std::string_view LinePrefix(LogType type) {
+    switch (type) {
+    case LogType::Error: return "[Error] ";
+    case LogType::Assert: return "[Assert] ";
+    case LogType::Warning: return "[Warning] ";
+    case LogType::Log: return "";
+    case LogType::Exception: return "[Exception] ";
+    }
+    return "";
+}
+
+// True while the process has one thread: nothing else can then be inside the console's lock or
+// a stream's, and taking them, uncontended as they are, still cost a good share of a run that
+// logs tens of thousands of lines.
+bool SingleThreaded() noexcept {
+#if defined(__GLIBC__)
+    return __libc_single_threaded != 0;
+#else
+    return false;
+#endif
+}
+
+// Puts the line into the stream's buffer. Where it fits, it is copied there in place, as glibc's
+// own putc does: fwrite's cost per call was most of the time of a run that logs tens of
+// thousands of warnings.
+void PutLine(FILE* stream, std::string_view prefix, std::string_view line) {
+#if defined(__GLIBC__)
+    const size_t size = prefix.size() + line.size() + 1;
+    const bool lock = !SingleThreaded();
+    if (lock) ::flockfile(stream);
+    if (stream->_IO_write_ptr != nullptr && stream->_IO_write_end - stream->_IO_write_ptr >= static_cast<std::ptrdiff_t>(size)) {
+        char* at = stream->_IO_write_ptr;
+        std::memcpy(at, prefix.data(), prefix.size());
+        std::memcpy(at + prefix.size(), line.data(), line.size());
+        at[size - 1] = '\n';
+        stream->_IO_write_ptr += size;
+    } else {
+        ::fwrite_unlocked(prefix.data(), 1, prefix.size(), stream);
+        ::fwrite_unlocked(line.data(), 1, line.size(), stream);
+        ::fputc_unlocked('\n', stream);
+    }
+    if (lock) ::funlockfile(stream);
+#else
+    std::fwrite(prefix.data(), 1, prefix.size(), stream);
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+#endif
+}
+
 void WriteConsoleLine(LogType type, std::string_view line) {
     Console& c = TheConsole();
-    std::lock_guard<std::mutex> guard(c.lock);
+    std::unique_lock<std::mutex> guard(c.lock, std::defer_lock);
+    if (!SingleThreaded()) guard.lock();
     Prepare(c);
     FILE* stream = (type == LogType::Log) ? c.out : c.err;
     // Lines on the two streams keep their order where both reach one terminal.
     if (c.last != nullptr && c.last != stream) std::fflush(c.last);
     c.last = stream;
-    static std::string text; // under the lock
-    text.clear();
-    if (type != LogType::Log) {
-        text += '[';
-        text += LogTypeName(type);
-        text += "] ";
-    }
-    text += line;
-    text += '\n';
-    std::fwrite(text.data(), 1, text.size(), stream);
+    PutLine(stream, LinePrefix(type), line);
     if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) std::fflush(stream);
 }
 } // namespace

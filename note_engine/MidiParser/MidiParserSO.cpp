@@ -135,13 +135,15 @@ public:
         return {slot.text, slot.length};
     }
 
+    static constexpr size_t MAX_BYTES = 38; // of a number's text
+
 private:
     static constexpr int SLOT_BITS = 10;
     static constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
     struct Slot {
         uint64_t bits = 0;
         uint8_t length = 0; // 0: empty
-        char text[39]{};
+        char text[MAX_BYTES + 1]{};
     };
     std::vector<Slot> m_slots;
 };
@@ -159,11 +161,12 @@ public:
             }
         }
     }
-    template <class Out>
-    void Append(Out& out, E value) const {
+    // The name of `value`; `scratch` holds the text of a value out of the table.
+    std::string_view Name(E value, std::string& scratch) const {
         const int n = static_cast<int>(value);
-        if (n >= 0 && n < static_cast<int>(m_names.size()) && m_known[static_cast<size_t>(n)]) out.Append(m_names[static_cast<size_t>(n)]);
-        else out.Append(engine::EnumName(value));
+        if (n >= 0 && n < static_cast<int>(m_names.size()) && m_known[static_cast<size_t>(n)]) return m_names[static_cast<size_t>(n)];
+        scratch = engine::EnumName(value);
+        return scratch;
     }
 
 private:
@@ -175,9 +178,26 @@ private:
 // Where the asset's text goes: a string, or the sink of a streamed file write.
 struct StringOut {
     std::string& text;
+    size_t reserved = 0; // where the room handed out by Reserve starts
     void Append(std::string_view part) { text.append(part); }
     void Append(char c) { text.push_back(c); }
+    char* Reserve(size_t count) {
+        reserved = text.size();
+        text.resize(reserved + count);
+        return text.data() + reserved;
+    }
+    void Commit(size_t count) { text.resize(reserved + count); }
 };
+
+template <size_t N>
+char* Put(char* at, const char (&literal)[N]) {
+    std::memcpy(at, literal, N - 1);
+    return at + N - 1;
+}
+char* Put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
 
 template <class Out>
 void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
@@ -198,19 +218,27 @@ void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
         out.Append("[]");
     } else {
         out.Append('[');
+        std::string typeScratch, noteScratch;
         for (size_t i = 0; i < notes.size(); ++i) {
             const NoteInfoWithTime& note = notes[i];
-            out.Append(i == 0 ? std::string_view("\n    {\n      \"DeltaTimeSeconds\": ")
-                              : std::string_view(",\n    {\n      \"DeltaTimeSeconds\": "));
-            out.Append(numbers.Text(note.DeltaTimeSeconds));
-            out.Append(",\n      \"ElapsedTimeSeconds\": ");
-            out.Append(numbers.Text(note.ElapsedTimeSeconds));
             // Enumeration names are plain identifiers: nothing to escape.
-            out.Append(",\n      \"NoteType\": \"");
-            typeNames.Append(out, note.NoteType);
-            out.Append("\",\n      \"NoteValue\": \"");
-            noteNames.Append(out, note.NoteValue.Value);
-            out.Append("\"\n    }");
+            const std::string_view type = typeNames.Name(note.NoteType, typeScratch);
+            const std::string_view value = noteNames.Name(note.NoteValue.Value, noteScratch);
+            // One entry in one piece of the sink's buffer. A number's text is copied before the
+            // next is looked up: the two may share a slot of the cache.
+            constexpr size_t FIXED_BYTES = 128; // the entry's text but for its four values
+            char* const start = out.Reserve(FIXED_BYTES + 2 * NumberTexts::MAX_BYTES + type.size() + value.size());
+            char* at = Put(start, i == 0 ? std::string_view("\n    {\n      \"DeltaTimeSeconds\": ")
+                                         : std::string_view(",\n    {\n      \"DeltaTimeSeconds\": "));
+            at = Put(at, numbers.Text(note.DeltaTimeSeconds));
+            at = Put(at, ",\n      \"ElapsedTimeSeconds\": ");
+            at = Put(at, numbers.Text(note.ElapsedTimeSeconds));
+            at = Put(at, ",\n      \"NoteType\": \"");
+            at = Put(at, type);
+            at = Put(at, "\",\n      \"NoteValue\": \"");
+            at = Put(at, value);
+            at = Put(at, "\"\n    }");
+            out.Commit(static_cast<size_t>(at - start));
         }
         out.Append("\n  ]");
     }

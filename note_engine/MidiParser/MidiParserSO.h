@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,7 +58,26 @@ public:
     friend void from_json(const nlohmann::json& j, MidiParserSO& asset);
 
 private:
-    NotesSeenDictionary m_notesSeen;
+    // Which note numbers have an entry at the current instant: bits for the numbers notes have,
+    // the dictionary for any other (a map cleared at every instant cost more than the notes).
+    struct InstantNotes {
+        std::bitset<128> Bits; // MIDI note numbers
+        NotesSeenDictionary Others;
+        [[nodiscard]] bool NoteAlreadySeen(const LogicNoteValue& note) const {
+            const int n = note.AsInt();
+            return n >= 0 && n < static_cast<int>(Bits.size()) ? Bits.test(static_cast<size_t>(n)) : Others.NoteAlreadySeen(note);
+        }
+        void MarkNoteSeen(const LogicNoteValue& note) {
+            const int n = note.AsInt();
+            if (n >= 0 && n < static_cast<int>(Bits.size())) Bits.set(static_cast<size_t>(n));
+            else Others.MarkNoteSeen(note);
+        }
+        void clear() {
+            Bits.reset();
+            if (!Others.empty()) Others.clear();
+        }
+    };
+    InstantNotes m_notesSeen;
     int64_t m_tempoInMicroseconds = 500000;
     double m_ticksPerQuarterNote = 480;
     float m_elapsedTimeSeconds = 0.0f;
