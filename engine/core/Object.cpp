@@ -1,7 +1,5 @@
 #include "engine/core/Object.h"
 
-#include <atomic>
-
 namespace engine {
 
 namespace {
@@ -11,23 +9,8 @@ uint64_t NextInstanceId() {
 }
 } // namespace
 
-Object::Object() : m_life(std::make_shared<bool>(true)), m_id(NextInstanceId()) {}
+Object::Object() : m_slot(detail::AcquireSlot(*this)), m_id(NextInstanceId()) {}
 Object::Object(const Object&) : Object() {}
-Object::~Object() { *m_life = false; }
-
-namespace detail {
-HandleFixups*& ActiveFixups() {
-    static HandleFixups* active = nullptr;
-    return active;
-}
-
-void HandleBase::Retarget(Object* object) {
-    void* target = (object && m_cast) ? m_cast(object) : nullptr;
-    if (target == nullptr) return;
-    m_object = object;
-    m_target = target;
-    m_life = object->LifeToken();
-}
-} // namespace detail
+Object::~Object() { detail::ReleaseSlot(m_slot.index); }
 
 } // namespace engine

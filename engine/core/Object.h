@@ -3,13 +3,11 @@
 // by which anything refers to one across frames: a handle reads as none once its target is
 // destroyed.
 #include "engine/core/Exceptions.h"
+#include "engine/core/detail/ObjectSlots.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <type_traits>
-#include <vector>
 
 namespace engine {
 
@@ -21,54 +19,52 @@ public:
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 
-    [[nodiscard]] bool IsAlive() const noexcept { return *m_life; }
+    [[nodiscard]] bool IsAlive() const noexcept {
+        return detail::s_objectSlots.slots[m_slot.index].generation == m_slot.generation;
+    }
     [[nodiscard]] uint64_t InstanceId() const noexcept { return m_id; }
-    [[nodiscard]] const std::shared_ptr<bool>& LifeToken() const noexcept { return m_life; }
+    // The object's slot while it lives (what a handle to it holds).
+    [[nodiscard]] detail::SlotId HandleSlot() const noexcept { return m_slot; }
 
 protected:
-    void MarkDestroyed() noexcept { *m_life = false; }
+    void MarkDestroyed() noexcept {
+        if (IsAlive()) detail::RetireSlot(m_slot.index);
+    }
 
 private:
-    std::shared_ptr<bool> m_life;
+    detail::SlotId m_slot;
     uint64_t m_id;
 };
 
-namespace detail {
-class HandleBase;
-// While an object tree is being copied, every handle copied into the new tree registers here
-// so it can be pointed at the copy of its target afterwards.
-struct HandleFixups {
-    std::vector<HandleBase*> handles;
-};
-HandleFixups*& ActiveFixups();
-
-class HandleBase {
+// A weak reference to a world object of any type: a slot index and generation, copied as a
+// value. It reads as none once the object is destroyed, even when its slot holds a newer object.
+class ObjectRef {
 public:
-    HandleBase() = default;
-    HandleBase(const HandleBase& other)
-        : m_object(other.m_object), m_target(other.m_target), m_life(other.m_life), m_cast(other.m_cast) {
-        if (HandleFixups* fixups = ActiveFixups()) fixups->handles.push_back(this);
+    ObjectRef() = default;
+    explicit ObjectRef(const Object& object) noexcept : m_slot(object.HandleSlot()) {}
+    // A copy made while a tree is being copied follows a target inside that tree to its copy.
+    ObjectRef(const ObjectRef& other) noexcept : m_slot(other.m_slot) {
+        if (detail::s_activeTreeCopy != nullptr) [[unlikely]] detail::MapIntoCopy(m_slot);
     }
-    HandleBase(HandleBase&&) noexcept = default;
-    HandleBase& operator=(const HandleBase&) = default;
-    HandleBase& operator=(HandleBase&&) noexcept = default;
+    ObjectRef(ObjectRef&&) noexcept = default;
+    ObjectRef& operator=(const ObjectRef&) noexcept = default;
+    ObjectRef& operator=(ObjectRef&&) noexcept = default;
 
-    [[nodiscard]] bool Alive() const noexcept { return m_life && *m_life; }
-    // The object the handle refers to, or nullptr once destroyed.
-    [[nodiscard]] Object* GetObject() const noexcept { return Alive() ? m_object : nullptr; }
-    // Point at another object of a compatible type (used when an object tree is copied).
-    void Retarget(Object* object);
+    [[nodiscard]] bool Alive() const noexcept {
+        return detail::s_objectSlots.slots[m_slot.index].generation == m_slot.generation;
+    }
+    // The object referred to, or nullptr once destroyed.
+    [[nodiscard]] Object* GetObject() const noexcept {
+        const detail::ObjectSlot& slot = detail::s_objectSlots.slots[m_slot.index];
+        return slot.generation == m_slot.generation ? slot.object : nullptr;
+    }
 
 protected:
-    Object* m_object = nullptr;
-    void* m_target = nullptr;
-    std::shared_ptr<bool> m_life;
-    void* (*m_cast)(Object*) = nullptr;
+    detail::SlotId m_slot;
 };
-} // namespace detail
 
 template <class T>
-class Handle : public detail::HandleBase {
+class Handle : public ObjectRef {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -89,7 +85,11 @@ public:
         return *this;
     }
 
-    [[nodiscard]] T* Get() const noexcept { return Alive() ? static_cast<T*>(m_target) : nullptr; }
+    [[nodiscard]] T* Get() const noexcept {
+        const detail::ObjectSlot& slot = detail::s_objectSlots.slots[m_slot.index];
+        if (slot.generation != m_slot.generation) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(slot.object) + m_offset);
+    }
     // Access through a handle that reads as none is a missing-reference error, never a null use.
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }
@@ -99,10 +99,11 @@ public:
     bool operator==(const T* other) const noexcept { return Get() == other; }
 
     T& Checked() const {
-        if (!Alive()) {
+        T* target = Get();
+        if (target == nullptr) {
             throw MissingReferenceException("The object you are trying to access has been destroyed or was never assigned.");
         }
-        return *static_cast<T*>(m_target);
+        return *target;
     }
 
 private:
@@ -111,24 +112,19 @@ private:
             *this = Handle();
             return;
         }
-        Object* object = nullptr;
+        const Object* object = nullptr;
         if constexpr (std::is_base_of_v<Object, T>) {
-            object = static_cast<Object*>(target);
+            object = static_cast<const Object*>(target);
         } else {
-            object = dynamic_cast<Object*>(target);
+            object = dynamic_cast<const Object*>(target);
         }
         if (object == nullptr) throw ArgumentException("A handle can only refer to a world object.");
-        m_object = object;
-        m_target = target;
-        m_life = object->LifeToken();
-        m_cast = [](Object* o) -> void* {
-            if constexpr (std::is_base_of_v<Object, T>) {
-                return dynamic_cast<T*>(o);
-            } else {
-                return dynamic_cast<T*>(o);
-            }
-        };
+        m_slot = object->HandleSlot();
+        // A copy of the object has the same type, so the same offset finds T in the copy.
+        m_offset = static_cast<int32_t>(reinterpret_cast<const char*>(target) - reinterpret_cast<const char*>(object));
     }
+
+    int32_t m_offset = 0; // bytes from the Object to its T
 };
 
 } // namespace engine

@@ -19,12 +19,12 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out, bool onlyAc
     }
 }
 
-struct FixupScope {
-    detail::HandleFixups fixups;
-    detail::HandleFixups* previous;
-    FixupScope() : previous(detail::ActiveFixups()) { detail::ActiveFixups() = &fixups; }
-    ~FixupScope() { detail::ActiveFixups() = previous; }
-};
+// Reserves the copy's slot of every object of a subtree, its transform and components included.
+void ReserveCopies(const GameObject& original, detail::TreeCopyScope& scope) {
+    scope.Reserve(original);
+    for (const Component* component : original.GetAllComponents()) scope.Reserve(*component);
+    for (const Transform* child : original.GetTransform().Children()) ReserveCopies(child->GetGameObject(), scope);
+}
 } // namespace
 
 World::World() {
@@ -74,10 +74,12 @@ void World::LogStepException(const char* step) noexcept {
 // ---------------------------------------------------------------------------------------------
 // objects
 
-GameObject& World::NewObject(std::string name, Transform* parent, bool asTemplate) {
+GameObject& World::NewObject(std::string name, Transform* parent, bool asTemplate, const GameObject* copyOf) {
+    if (copyOf != nullptr) detail::s_activeTreeCopy->ClaimNextFor(*copyOf);
     std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
     GameObject& object = *owned;
     object.m_template = asTemplate || (parent && parent->GetGameObject().IsTemplate());
+    if (copyOf != nullptr) detail::s_activeTreeCopy->ClaimNextFor(copyOf->GetTransform());
     auto transform = std::make_unique<Transform>();
     object.m_transform = transform.get();
     transform->m_gameObject = &object;
@@ -101,9 +103,10 @@ GameObject& World::CreateObject(std::string name, Transform* parent) { return Ne
 
 GameObject& World::CreateTemplate(std::string name, Transform* parent) { return NewObject(std::move(name), parent, true); }
 
-GameObject& World::CopyTree(const GameObject& original, Transform* parent,
-                            std::vector<std::pair<const Object*, Object*>>& map) {
-    GameObject& copy = NewObject(original.GetName(), parent, false);
+// Runs inside a tree-copy scope that reserved a slot for the copy of every object here: each
+// copy takes its slot as it is built, and handles copied along are mapped into the copy.
+GameObject& World::CopyTree(const GameObject& original, Transform* parent, detail::TreeCopyScope& scope) {
+    GameObject& copy = NewObject(original.GetName(), parent, false, &original);
     copy.m_activeSelf = original.m_activeSelf;
     copy.m_layer = original.m_layer;
     copy.m_tag = original.m_tag;
@@ -111,10 +114,9 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent,
     copy.m_transform->m_localPosition = from.m_localPosition;
     copy.m_transform->m_localRotation = from.m_localRotation;
     copy.m_transform->m_localScale = from.m_localScale;
-    map.emplace_back(&original, &copy);
-    map.emplace_back(&from, copy.m_transform);
     for (const auto& component : original.m_components) {
         if (component.get() == original.m_transform) continue;
+        scope.ClaimNextFor(*component);
         Component* clone = component->m_cloner ? component->m_cloner(*component) : nullptr;
         if (clone == nullptr) {
             throw InvalidOperationException("The component " + component->TypeName() + " on '" + original.GetName() +
@@ -122,30 +124,19 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent,
         }
         clone->m_cloner = component->m_cloner;
         clone->m_steps = component->m_steps;
-        map.emplace_back(component.get(), clone);
         copy.AttachComponent(std::unique_ptr<Component>(clone));
     }
-    for (Transform* child : from.Children()) CopyTree(child->GetGameObject(), copy.m_transform, map);
+    for (Transform* child : from.Children()) CopyTree(child->GetGameObject(), copy.m_transform, scope);
     return copy;
 }
 
 GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     GameObject* result = nullptr;
     Build([&] {
-        std::vector<std::pair<const Object*, Object*>> map;
-        FixupScope scope;
-        result = &CopyTree(original, parent, map);
-        detail::ActiveFixups() = scope.previous;
-        for (detail::HandleBase* handle : scope.fixups.handles) {
-            Object* target = handle->GetObject();
-            if (target == nullptr) continue;
-            for (const auto& [from, to] : map) {
-                if (from == target) {
-                    handle->Retarget(to);
-                    break;
-                }
-            }
-        }
+        detail::TreeCopyScope scope;
+        ReserveCopies(original, scope);
+        scope.Seal();
+        result = &CopyTree(original, parent, scope);
     });
     return *result;
 }

@@ -158,8 +158,9 @@ private:
     // Calls `step` on every running component of `list` that was there when the step began.
     void RunStep(const std::vector<Component*>& list, const char* name, void (Component::*step)());
 
-    GameObject& NewObject(std::string name, Transform* parent, bool asTemplate);
-    GameObject& CopyTree(const GameObject& original, Transform* parent, std::vector<std::pair<const Object*, Object*>>& map);
+    // `copyOf`: the object this one copies inside a tree-copy scope (its slots were reserved).
+    GameObject& NewObject(std::string name, Transform* parent, bool asTemplate, const GameObject* copyOf = nullptr);
+    GameObject& CopyTree(const GameObject& original, Transform* parent, detail::TreeCopyScope& scope);
 
     WorldContext m_states; // first: the last member to go
     TimeState m_time;

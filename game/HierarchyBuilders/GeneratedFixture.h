@@ -62,7 +62,7 @@ protected:
 
     engine::GameObject* CreateTracked(std::string name) {
         engine::GameObject& object = engine::CreateObject(std::move(name));
-        m_tracked.emplace_back(&object, object.LifeToken());
+        m_tracked.emplace_back(&object, engine::ObjectRef(object));
         return &object;
     }
     // Destroys the object unless it is gone already (with its parent, or by the test itself).
@@ -72,10 +72,7 @@ protected:
     // Never reads through the pointer: the object may have been destroyed.
     [[nodiscard]] bool IsTrackedAlive(const engine::GameObject* object) const {
         for (const auto& [tracked, life] : m_tracked) {
-            if (tracked == object) {
-                auto alive = life.lock();
-                return alive && *alive;
-            }
+            if (tracked == object) return life.Alive();
         }
         return false;
     }
@@ -152,7 +149,7 @@ private:
 
     std::unique_ptr<engine::testing::Harness> m_harness;
     FixtureRoutineOwner* m_owner = nullptr;
-    std::vector<std::pair<const engine::GameObject*, std::weak_ptr<bool>>> m_tracked;
+    std::vector<std::pair<const engine::GameObject*, engine::ObjectRef>> m_tracked;
 };
 
 } // namespace Kestrane::HierarchyBuilders

@@ -246,7 +246,7 @@ private:
     template <class Owner>
     static std::function<bool()> LifeOf(const Owner* owner) {
         if constexpr (std::is_base_of_v<engine::Object, Owner>) {
-            return [life = owner->LifeToken()] { return life && *life; };
+            return [life = engine::ObjectRef(*owner)] { return life.Alive(); };
         } else {
             return [] { return true; };
         }
