@@ -19,12 +19,6 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out, bool onlyAc
     }
 }
 
-// Reserves the copy's slot of every object of a subtree, its transform and components included.
-void ReserveCopies(const GameObject& original, detail::TreeCopyScope& scope) {
-    scope.Reserve(original);
-    for (const Component* component : original.GetAllComponents()) scope.Reserve(*component);
-    for (const Transform* child : original.GetTransform().Children()) ReserveCopies(child->GetGameObject(), scope);
-}
 } // namespace
 
 World::World() {
@@ -102,6 +96,12 @@ GameObject& World::NewObject(std::string name, Transform* parent, bool asTemplat
 GameObject& World::CreateObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent, false); }
 
 GameObject& World::CreateTemplate(std::string name, Transform* parent) { return NewObject(std::move(name), parent, true); }
+
+void World::ReserveCopies(const GameObject& original, detail::TreeCopyScope& scope) {
+    scope.Reserve(original);
+    for (const auto& component : original.m_components) scope.Reserve(*component);
+    for (const Transform* child : original.GetTransform().Children()) ReserveCopies(child->GetGameObject(), scope);
+}
 
 // Runs inside a tree-copy scope that reserved a slot for the copy of every object here: each
 // copy takes its slot as it is built, and handles copied along are mapped into the copy.

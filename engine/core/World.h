@@ -160,6 +160,8 @@ private:
 
     // `copyOf`: the object this one copies inside a tree-copy scope (its slots were reserved).
     GameObject& NewObject(std::string name, Transform* parent, bool asTemplate, const GameObject* copyOf = nullptr);
+    // Reserves the copy's slot of every object of a subtree, its transform and components included.
+    static void ReserveCopies(const GameObject& original, detail::TreeCopyScope& scope);
     GameObject& CopyTree(const GameObject& original, Transform* parent, detail::TreeCopyScope& scope);
 
     WorldContext m_states; // first: the last member to go

@@ -75,7 +75,10 @@ void ReleaseSlot(uint32_t index) noexcept {
 // ---------------------------------------------------------------------------------------------
 // tree copies
 
-TreeCopyScope::TreeCopyScope() : m_previous(s_activeTreeCopy) { s_activeTreeCopy = this; }
+TreeCopyScope::TreeCopyScope() : m_previous(s_activeTreeCopy) {
+    m_entries.reserve(64); // a shipped prefab's objects and components, in one allocation
+    s_activeTreeCopy = this;
+}
 
 TreeCopyScope::~TreeCopyScope() {
     s_activeTreeCopy = m_previous;
