@@ -228,7 +228,9 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["contacts/step"] =
         benchmark::Counter(static_cast<double>(scene.Contacts() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+// Both worlds run the same number of steps from the same start, so their counts of contacts agree.
+constexpr int kBenchSteps = 2000;
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(kBenchSteps);
 
 void BM_BareBulletStep(benchmark::State& state) {
     BareWorld bare;
@@ -240,7 +242,7 @@ void BM_BareBulletStep(benchmark::State& state) {
     state.counters["contacts/step"] =
         benchmark::Counter(static_cast<double>(bare.contacts - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond)->Iterations(kBenchSteps);
 
 // A whole frame holding one physics step.
 void BM_PhysicsFrame(benchmark::State& state) {
