@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tamberlo {
 
@@ -94,7 +96,8 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
     int64_t ticks = 0;
     int runningStatus = -1;
     while (!in.AtEnd()) {
-        MidiEvent event;
+        // Filled in place: a copy of each event into the list was a good part of the read.
+        MidiEvent& event = track.Events.emplace_back();
         event.DeltaTicks = static_cast<int32_t>(in.Vlq());
         ticks += event.DeltaTicks;
         event.AbsoluteTicks = ticks;
@@ -120,7 +123,6 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
                 event.MicrosecondsPerQuarterNote = (int32_t{payload[0]} << 16) | (payload[1] << 8) | payload[2];
             } else if (event.MetaType == 0x2F) {
                 event.Kind = MidiEventKind::EndOfTrack;
-                track.Events.push_back(event);
                 break; // anything after the end of track is not part of it
             } else {
                 event.Kind = MidiEventKind::Meta;
@@ -157,7 +159,6 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
             default: event.Kind = MidiEventKind::PitchBend; data7(); data7(); break;
             }
         }
-        track.Events.push_back(event);
     }
     return track;
 }
@@ -309,44 +310,41 @@ std::vector<MidiEvent> MidiFile::NoteEventsInTimeOrder() const {
 }
 
 std::vector<const MidiEvent*> MidiFile::NoteEventPointersInTimeOrder() const {
-    const auto isNote = [](const MidiEvent& e) { return e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff; };
-    size_t count = 0;
-    for (const MidiTrack& track : Tracks) count += static_cast<size_t>(std::count_if(track.Events.begin(), track.Events.end(), isNote));
+    size_t events = 0;
+    for (const MidiTrack& track : Tracks) events += track.Events.size();
     std::vector<const MidiEvent*> notes;
-    notes.reserve(count);
-    // Each track is in time order already: merge them, the earliest first and, at equal times,
-    // the lower track first (what a stable sort of the tracks one after the other gives).
-    struct Head {
-        double Time;
-        size_t Track;
-        size_t Index;
-    };
-    const auto later = [](const Head& a, const Head& b) { return a.Time != b.Time ? a.Time > b.Time : a.Track > b.Track; };
-    std::vector<Head> heads;
-    const auto push = [&](size_t track, size_t from) {
-        const auto& events = Tracks[track].Events;
-        while (from < events.size() && !isNote(events[from])) ++from;
-        if (from == events.size()) return;
-        heads.push_back({events[from].TimeSeconds, track, from});
-        std::push_heap(heads.begin(), heads.end(), later);
-    };
-    for (size_t t = 0; t < Tracks.size(); ++t) push(t, 0);
-    while (!heads.empty()) {
-        std::pop_heap(heads.begin(), heads.end(), later);
-        const Head head = heads.back();
-        heads.pop_back();
-        const auto& events = Tracks[head.Track].Events;
-        // Take the track's run of notes up to the next track's time without going back to the heap.
-        const double limit = heads.empty() ? std::numeric_limits<double>::infinity() : heads.front().Time;
-        const size_t limitTrack = heads.empty() ? 0 : heads.front().Track;
-        size_t i = head.Index;
-        for (; i < events.size(); ++i) {
-            const MidiEvent& e = events[i];
-            if (!isNote(e)) continue;
-            if (e.TimeSeconds > limit || (e.TimeSeconds == limit && head.Track > limitTrack)) break;
-            notes.push_back(&e);
+    notes.reserve(events);
+    // Each track's notes, one range after the other: [bounds[i], bounds[i + 1]) is track i's.
+    std::vector<size_t> bounds{0};
+    bounds.reserve(Tracks.size() + 1);
+    for (const MidiTrack& track : Tracks) {
+        for (const MidiEvent& e : track.Events) {
+            if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) notes.push_back(&e);
         }
-        push(head.Track, i);
+        bounds.push_back(notes.size());
+    }
+    // Each range is in time order already. Merged in pairs, the lower tracks always on the left,
+    // ties keep track order, then file order (what a stable sort of the tracks one after the
+    // other gives), in a few passes of plain merges: a heap of the tracks' heads cost more.
+    const auto earlier = [](const MidiEvent* a, const MidiEvent* b) { return a->TimeSeconds < b->TimeSeconds; };
+    std::vector<const MidiEvent*> merged(notes.size());
+    while (bounds.size() > 2) {
+        std::vector<size_t> next{0};
+        for (size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const auto from = notes.begin();
+            const auto to = merged.begin() + static_cast<std::ptrdiff_t>(bounds[r]);
+            if (r + 2 < bounds.size()) {
+                std::merge(from + static_cast<std::ptrdiff_t>(bounds[r]), from + static_cast<std::ptrdiff_t>(bounds[r + 1]),
+                           from + static_cast<std::ptrdiff_t>(bounds[r + 1]), from + static_cast<std::ptrdiff_t>(bounds[r + 2]), to,
+                           earlier);
+                next.push_back(bounds[r + 2]);
+            } else {
+                std::copy(from + static_cast<std::ptrdiff_t>(bounds[r]), from + static_cast<std::ptrdiff_t>(bounds[r + 1]), to);
+                next.push_back(bounds[r + 1]);
+            }
+        }
+        notes.swap(merged);
+        bounds.swap(next);
     }
     return notes;
 }
@@ -356,21 +354,35 @@ MidiFile MidiFile::ReadFile(const std::string& path) {
     if (std::filesystem::is_directory(path, ec)) {
         throw engine::InvalidOperationException("Could not read MIDI file: " + path + " (it is a folder)");
     }
-    std::ifstream stream(path, std::ios::binary | std::ios::ate);
-    if (!stream) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         throw engine::InvalidOperationException("Could not read MIDI file: " + path + " (" + std::strerror(errno) + ")");
     }
-    // In one read of the file's size: byte by byte took a fifth of an import.
-    const std::streamoff size = stream.tellg();
+    // In reads of the file's size: byte by byte took a fifth of an import, and a file stream's
+    // set-up more than the read.
     std::vector<uint8_t> bytes;
-    try {
-        bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
-        stream.seekg(0);
-        if (!bytes.empty()) stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    } catch (const std::exception&) {
-        stream.setstate(std::ios::badbit); // the stream buffer reports a failed read by throwing
+    bool ok = false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= 0) {
+        try {
+            bytes.resize(static_cast<size_t>(st.st_size));
+            size_t done = 0;
+            ok = true;
+            while (done < bytes.size()) {
+                const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    ok = false; // an error, or a file that shrank meanwhile
+                    break;
+                }
+                done += static_cast<size_t>(n);
+            }
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
     }
-    if (size < 0 || !stream) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
+    ::close(fd);
+    if (!ok) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
     try {
         return Parse(bytes);
     } catch (const engine::FormatException& e) {

@@ -264,3 +264,35 @@ TEST(MidiFile, CorruptedBytesGiveAResultOrAFormatErrorNeverACrash) {
         }
     }
 }
+
+TEST(MidiFile, NotesOfManyTracksComeInTimeOrderTiesByTrackThenFileOrder) {
+    // Odd and even track counts (the merge pairs tracks up), an empty track, a track of one
+    // note, chords and many equal times across tracks.
+    for (int trackCount : {1, 2, 5, 8}) {
+        SCOPED_TRACE(trackCount);
+        std::vector<Track> tracks(static_cast<size_t>(trackCount));
+        for (int t = 0; t < trackCount; ++t) {
+            Track& track = tracks[static_cast<size_t>(t)];
+            if (t == 1) continue; // empty
+            const int notes = t == 2 ? 1 : 30 + 7 * t;
+            for (int i = 0; i < notes; ++i) {
+                const int delta = (i * (t + 3)) % 4 == 0 ? 0 : 120 * ((i + t) % 3);
+                track.On(delta, 24 + (i + t) % 24).Off(0, 24 + (i + t * 5) % 24);
+            }
+        }
+        const MidiFile f = MidiFile::Parse(File(1, 480, tracks));
+        // What a stable sort by time of every track's notes, one track after the other, gives.
+        std::vector<const MidiEvent*> expected;
+        for (const MidiTrack& track : f.Tracks) {
+            for (const MidiEvent& e : track.Events) {
+                if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) expected.push_back(&e);
+            }
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const MidiEvent* a, const MidiEvent* b) { return a->TimeSeconds < b->TimeSeconds; });
+        EXPECT_EQ(f.NoteEventPointersInTimeOrder(), expected);
+        const auto copies = Notes(f);
+        ASSERT_EQ(copies.size(), expected.size());
+        for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i].AbsoluteTicks, expected[i]->AbsoluteTicks) << i;
+    }
+}
