@@ -43,7 +43,7 @@ struct SlotId {
 [[nodiscard]] SlotId AcquireSlot(Object& object);
 // Ends the life of the slot's current owner: every handle to it reads as none from now on.
 void RetireSlot(uint32_t index) noexcept;
-// Gives the slot back for reuse (retiring it first if it is still live).
+// Retires the slot and gives it back for reuse; one whose generations ran out is kept out of use.
 void ReleaseSlot(uint32_t index) noexcept;
 
 // While a tree is copied (World::Instantiate), slots for the copies of every source object are
