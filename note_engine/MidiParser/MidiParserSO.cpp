@@ -110,8 +110,8 @@ size_t FormatNumber(char* buffer, size_t size, double value) {
         return 4;
     }
     char* end = nlohmann::detail::to_chars(buffer, buffer + size - 2, value);
-    std::string_view digits(buffer, static_cast<size_t>(end - buffer));
-    if (digits.find_first_of(".e") == std::string_view::npos) {
+    // (find_first_of calls memchr once for every character.)
+    if (std::none_of(buffer, end, [](char c) { return c == '.' || c == 'e'; })) {
         *end++ = '.';
         *end++ = '0';
     }
