@@ -134,7 +134,7 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
             in.Fail("unexpected status byte " + std::to_string(status));
         } else {
             runningStatus = status;
-            event.Channel = static_cast<int16_t>(status & 0x0F);
+            event.Channel = static_cast<int8_t>(status & 0x0F);
             auto data7 = [&] {
                 const uint8_t b = in.Byte();
                 if (b & 0x80) in.Fail("status byte where a data byte belongs");

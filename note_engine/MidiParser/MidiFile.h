@@ -15,7 +15,7 @@
 
 namespace Tamberlo {
 
-enum class MidiEventKind : int {
+enum class MidiEventKind : uint8_t {
     NoteOff,
     NoteOn,
     PolyphonicKeyPressure,
@@ -38,11 +38,12 @@ struct MidiEvent {
     int32_t DeltaTicks = 0;     // a delta has at most 28 bits
     int32_t MicrosecondsPerQuarterNote = 0; // set-tempo: 24 bits
     MidiEventKind Kind = MidiEventKind::Meta;
-    int16_t Channel = 0;        // channel events: 0..15
+    int8_t Channel = 0;         // channel events: 0..15
     int16_t NoteNumber = 0;     // note events: 0..127
     int16_t Velocity = 0;       // note events: 0..127 (0 for a note-off)
     int16_t MetaType = -1;      // meta events: the type byte
 };
+static_assert(sizeof(MidiEvent) == 32, "the event lists of a large file were most of an import's memory");
 
 struct MidiTrack {
     std::vector<MidiEvent> Events;
