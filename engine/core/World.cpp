@@ -9,6 +9,12 @@ namespace engine {
 namespace {
 World* s_current = nullptr;
 
+// The current world's states are reached without a call (engine/core/WorldContext.h).
+void MakeCurrent(World* world) noexcept {
+    s_current = world;
+    detail::g_currentStates = world != nullptr ? &world->States() : nullptr;
+}
+
 // Every object of a subtree, parent before children, in child order.
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out, bool onlyActiveSelf) {
     out.push_back(&root);
@@ -22,12 +28,12 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out, bool onlyAc
 } // namespace
 
 World::World() {
-    if (s_current == nullptr) s_current = this;
+    if (s_current == nullptr) MakeCurrent(this);
 }
 
 World::~World() {
     World* previous = s_current;
-    s_current = this;
+    MakeCurrent(this);
     // Everything goes through its switch-off and destruction steps.
     std::vector<Handle<GameObject>> roots;
     for (auto& object : m_objects) {
@@ -43,7 +49,7 @@ World::~World() {
     m_graveyardComponents.clear();
     // While this world is still current, so that a state's destructor reaches this world's states.
     m_states.Clear();
-    s_current = (previous == this) ? nullptr : previous;
+    MakeCurrent(previous == this ? nullptr : previous);
 }
 
 World& World::Current() {
@@ -51,9 +57,7 @@ World& World::Current() {
     return *s_current;
 }
 World* World::CurrentOrNull() noexcept { return s_current; }
-void World::SetCurrent(World* world) noexcept { s_current = world; }
-
-WorldContext& WorldContext::Current() noexcept { return s_current != nullptr ? s_current->States() : Fallback(); }
+void World::SetCurrent(World* world) noexcept { MakeCurrent(world); }
 
 void World::LogStepException(const char* step) noexcept {
     try {

@@ -164,7 +164,6 @@ private:
     static void ReserveCopies(const GameObject& original, detail::TreeCopyScope& scope);
     GameObject& CopyTree(const GameObject& original, Transform* parent, detail::TreeCopyScope& scope);
 
-    WorldContext m_states; // first: the last member to go
     TimeState m_time;
     bool m_authoring = false;
     int m_buildDepth = 0;
@@ -188,6 +187,8 @@ private:
     SceneSet m_scenes{*this};
 
     std::function<void()> m_render;
+    // Emptied at the end of ~World while this world is still current; after that nothing reaches it.
+    WorldContext m_states;
 };
 
 // Shorthands on the current world.

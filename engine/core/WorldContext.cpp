@@ -24,6 +24,4 @@ void WorldContext::Clear() noexcept {
     }
 }
 
-// WorldContext::Current() is in World.cpp, beside the current world.
-
 } // namespace engine

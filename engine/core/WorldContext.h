@@ -15,7 +15,13 @@
 
 namespace engine {
 
+class WorldContext;
+
 namespace detail {
+// The current world's context, null while no world is current. World keeps it beside its
+// current world, so that a look-up makes no call.
+inline WorldContext* g_currentStates = nullptr;
+
 [[nodiscard]] size_t NextStateTypeIndex() noexcept;
 
 template <class T>
@@ -33,7 +39,10 @@ public:
     WorldContext& operator=(const WorldContext&) = delete;
 
     // The context of the current world, or the process-wide one when no world is current.
-    [[nodiscard]] static WorldContext& Current() noexcept;
+    [[nodiscard]] static WorldContext& Current() noexcept {
+        WorldContext* states = detail::g_currentStates;
+        return states != nullptr ? *states : Fallback();
+    }
     // The process-wide context. It is never destroyed, so nothing that runs while the process
     // exits can reach a state that is gone.
     [[nodiscard]] static WorldContext& Fallback() noexcept;

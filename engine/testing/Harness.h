@@ -53,8 +53,8 @@ public:
     [[nodiscard]] const std::string& DataFolder() const noexcept { return m_dataFolder; }
 
     // Empties the world's game-wide state at once, as a new world has it, keeping the harness's
-    // seed, clocks and data folder; objects and time stay. Only for tests of static facades: a
-    // live component may hold on to state that is gone.
+    // seed, clocks and data folder; objects and time stay. Meant for tests of the static facades:
+    // live components go on against the fresh state.
     void ClearGameState();
 
 private:
