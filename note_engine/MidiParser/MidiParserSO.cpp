@@ -14,7 +14,9 @@
 #include <cstring>
 #include <cmath>
 #include <string_view>
+#include <exception>
 #include <map>
+#include <thread>
 
 namespace Tamberlo {
 
@@ -199,6 +201,84 @@ char* Put(char* at, std::string_view text) {
     return at + text.size();
 }
 
+// The list entries [begin, end) of `notes`; the first of the list has no comma before it.
+template <class Out>
+void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size_t end, Out& out) {
+    NumberTexts numbers;
+    const EnumNames<NoteInfoTypes> typeNames;
+    const EnumNames<AllNotes> noteNames;
+    std::string typeScratch, noteScratch;
+    for (size_t i = begin; i < end; ++i) {
+        const NoteInfoWithTime& note = notes[i];
+        // Enumeration names are plain identifiers: nothing to escape.
+        const std::string_view type = typeNames.Name(note.NoteType, typeScratch);
+        const std::string_view value = noteNames.Name(note.NoteValue.Value, noteScratch);
+        // One entry in one piece of the sink's buffer. A number's text is copied before the
+        // next is looked up: the two may share a slot of the cache.
+        constexpr size_t FIXED_BYTES = 128; // the entry's text but for its four values
+        char* const start = out.Reserve(FIXED_BYTES + 2 * NumberTexts::MAX_BYTES + type.size() + value.size());
+        char* at = Put(start, i == 0 ? std::string_view("\n    {\n      \"DeltaTimeSeconds\": ")
+                                     : std::string_view(",\n    {\n      \"DeltaTimeSeconds\": "));
+        at = Put(at, numbers.Text(note.DeltaTimeSeconds));
+        at = Put(at, ",\n      \"ElapsedTimeSeconds\": ");
+        at = Put(at, numbers.Text(note.ElapsedTimeSeconds));
+        at = Put(at, ",\n      \"NoteType\": \"");
+        at = Put(at, type);
+        at = Put(at, "\",\n      \"NoteValue\": \"");
+        at = Put(at, value);
+        at = Put(at, "\"\n    }");
+        out.Commit(static_cast<size_t>(at - start));
+    }
+}
+
+constexpr size_t ENTRY_BYTES = 170; // an entry takes 150 to 165 bytes
+
+// A long list's entries are made in parts on other threads while this one makes the first part
+// into `out`; the parts follow in order. Starting a thread costs tens of microseconds, formatting
+// ten thousand entries about a millisecond: shorter lists are made here alone.
+template <class Out>
+void WriteAllEntries(const std::vector<NoteInfoWithTime>& notes, Out& out) {
+    constexpr size_t MIN_PART = 16384;
+    constexpr size_t MAX_PARTS = 4;
+    const size_t cores = std::max<size_t>(1, std::thread::hardware_concurrency());
+    const size_t parts = std::min({MAX_PARTS, cores, notes.size() / MIN_PART});
+    if (parts <= 1) {
+        WriteEntries(notes, 0, notes.size(), out);
+        return;
+    }
+    const auto bound = [&](size_t part) { return notes.size() * part / parts; };
+    struct Part {
+        std::string text;
+        std::exception_ptr failure;
+        std::thread thread;
+    };
+    std::vector<Part> made(parts - 1);
+    for (size_t p = 1; p < parts; ++p) {
+        Part& part = made[p - 1];
+        part.thread = std::thread([&notes, &part, begin = bound(p), end = bound(p + 1)] {
+            try {
+                part.text.reserve((end - begin) * ENTRY_BYTES);
+                StringOut text{part.text};
+                WriteEntries(notes, begin, end, text);
+            } catch (...) {
+                part.failure = std::current_exception();
+            }
+        });
+    }
+    std::exception_ptr failure;
+    try {
+        WriteEntries(notes, 0, bound(1), out);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (Part& part : made) {
+        part.thread.join();
+        if (!failure) failure = part.failure;
+        if (!failure) out.Append(std::string_view(part.text));
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
 template <class Out>
 void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
     const auto text = [](const std::string& value) {
@@ -210,36 +290,12 @@ void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
     out.Append(",\n  \"MidiFileName\": ");
     out.Append(text(asset.MidiFileName));
     out.Append(",\n  \"ParsedNotes\": ");
-    NumberTexts numbers;
-    const EnumNames<NoteInfoTypes> typeNames;
-    const EnumNames<AllNotes> noteNames;
     const std::vector<NoteInfoWithTime>& notes = asset.ParsedNotes;
     if (notes.empty()) {
         out.Append("[]");
     } else {
         out.Append('[');
-        std::string typeScratch, noteScratch;
-        for (size_t i = 0; i < notes.size(); ++i) {
-            const NoteInfoWithTime& note = notes[i];
-            // Enumeration names are plain identifiers: nothing to escape.
-            const std::string_view type = typeNames.Name(note.NoteType, typeScratch);
-            const std::string_view value = noteNames.Name(note.NoteValue.Value, noteScratch);
-            // One entry in one piece of the sink's buffer. A number's text is copied before the
-            // next is looked up: the two may share a slot of the cache.
-            constexpr size_t FIXED_BYTES = 128; // the entry's text but for its four values
-            char* const start = out.Reserve(FIXED_BYTES + 2 * NumberTexts::MAX_BYTES + type.size() + value.size());
-            char* at = Put(start, i == 0 ? std::string_view("\n    {\n      \"DeltaTimeSeconds\": ")
-                                         : std::string_view(",\n    {\n      \"DeltaTimeSeconds\": "));
-            at = Put(at, numbers.Text(note.DeltaTimeSeconds));
-            at = Put(at, ",\n      \"ElapsedTimeSeconds\": ");
-            at = Put(at, numbers.Text(note.ElapsedTimeSeconds));
-            at = Put(at, ",\n      \"NoteType\": \"");
-            at = Put(at, type);
-            at = Put(at, "\",\n      \"NoteValue\": \"");
-            at = Put(at, value);
-            at = Put(at, "\"\n    }");
-            out.Commit(static_cast<size_t>(at - start));
-        }
+        WriteAllEntries(notes, out);
         out.Append("\n  ]");
     }
     out.Append(",\n  \"VerboseLogging\": ");
@@ -247,14 +303,15 @@ void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
     out.Append(",\n  \"m_tempoInMicroseconds\": ");
     out.Append(std::to_string(asset.TempoInMicroseconds()));
     out.Append(",\n  \"m_ticksPerQuarterNote\": ");
-    out.Append(numbers.Text(asset.TicksPerQuarterNote()));
+    char number[NumberTexts::MAX_BYTES + 1];
+    out.Append(std::string_view(number, FormatNumber(number, sizeof number, asset.TicksPerQuarterNote())));
     out.Append("\n}");
 }
 } // namespace
 
 std::string MidiParserSO::AssetJsonText() const {
     std::string text;
-    text.reserve(256 + ParsedNotes.size() * 170); // an entry takes 150 to 165 bytes
+    text.reserve(256 + ParsedNotes.size() * ENTRY_BYTES);
     StringOut out{text};
     WriteAssetJsonTo(*this, out);
     return text;
