@@ -117,13 +117,16 @@ bool SingleThreaded() noexcept {
 #endif
 }
 
+// True on a thread inside a ConsoleHold: it holds the console's lock and both streams' locks.
+thread_local bool t_holdsConsole = false;
+
 // Puts the line into the stream's buffer. Where it fits, it is copied there in place, as glibc's
 // own putc does: fwrite's cost per call was most of the time of a run that logs tens of
 // thousands of warnings.
 void PutLine(FILE* stream, std::string_view prefix, std::string_view line) {
 #if defined(__GLIBC__)
     const size_t size = prefix.size() + line.size() + 1;
-    const bool lock = !SingleThreaded();
+    const bool lock = !SingleThreaded() && !t_holdsConsole;
     if (lock) ::flockfile(stream);
     if (stream->_IO_write_ptr != nullptr && stream->_IO_write_end - stream->_IO_write_ptr >= static_cast<std::ptrdiff_t>(size)) {
         char* at = stream->_IO_write_ptr;
@@ -147,7 +150,7 @@ void PutLine(FILE* stream, std::string_view prefix, std::string_view line) {
 void WriteConsoleLine(LogType type, std::string_view line) {
     Console& c = TheConsole();
     std::unique_lock<std::mutex> guard(c.lock, std::defer_lock);
-    if (!SingleThreaded()) guard.lock();
+    if (!SingleThreaded() && !t_holdsConsole) guard.lock();
     Prepare(c);
     FILE* stream = (type == LogType::Log) ? c.out : c.err;
     // Lines on the two streams keep their order where both reach one terminal.
@@ -215,6 +218,25 @@ Log::Subscription& Log::Subscription::operator=(Subscription&& other) noexcept {
         m_id = std::exchange(other.m_id, 0);
     }
     return *this;
+}
+
+bool Log::HasSubscribers() { return !State().listeners.empty(); }
+
+Log::ConsoleHold::ConsoleHold() {
+    Console& c = TheConsole();
+    c.lock.lock();
+    Prepare(c);
+    ::flockfile(c.out);
+    ::flockfile(c.err);
+    t_holdsConsole = true;
+}
+
+Log::ConsoleHold::~ConsoleHold() {
+    Console& c = TheConsole();
+    t_holdsConsole = false;
+    ::funlockfile(c.err);
+    ::funlockfile(c.out);
+    c.lock.unlock();
 }
 
 void Log::SetConsoleOutput(bool on) { State().console = on; }

@@ -52,6 +52,18 @@ public:
     static void ErrorFormat(std::string_view pattern, const Args&... args) { Error(Format(pattern, args...)); }
 
     [[nodiscard]] static Subscription Subscribe(Listener listener);
+    [[nodiscard]] static bool HasSubscribers();
+
+    // Holds the console for a run of lines from this thread: while it lasts the thread's lines
+    // take no lock each (with other threads running, taking the locks for every line cost more
+    // than writing it), and other threads' lines wait. No Flush or SetConsoleStreams meanwhile.
+    class ConsoleHold {
+    public:
+        ConsoleHold();
+        ~ConsoleHold();
+        ConsoleHold(const ConsoleHold&) = delete;
+        ConsoleHold& operator=(const ConsoleHold&) = delete;
+    };
 
     // Console echo on or off (tests capture the log and keep the console quiet).
     static void SetConsoleOutput(bool on);

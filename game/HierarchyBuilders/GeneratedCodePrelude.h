@@ -281,6 +281,7 @@
 #include "note_engine/MidiParser/MidiFile.h"
 #include "note_engine/MidiParser/MidiParserSO.h"
 #include "note_engine/MidiParser/SourceMidi.h"
+#include "note_engine/MidiParser/WorkAside.h"
 #include "note_engine/NoteEvents/NoteInfo.h"
 #include "note_engine/NoteEvents/NotesSeenDictionary.h"
 #include "note_engine/NoteReactors/AbstractNoteReactor.h"

@@ -6,14 +6,21 @@
 #include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
 #include "note_engine/MidiParser/Midi2CurvesSO.h"
 #include "note_engine/MidiParser/MidiParserSO.h"
+#include "note_engine/MidiParser/WorkAside.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace Tamberlo {
 
 namespace {
 
 using Quintaro::PlatformAware::BuildSafeEditorTools;
+
+// Fewer warned notes than this are logged before the text is made: a thread's start costs about
+// as much as logging a few thousand lines.
+constexpr size_t WARNINGS_LOGGED_ASIDE = 4096;
 
 std::string AssetPathFor(const std::string& folder, const std::string& midiFileName, const std::string& assetName) {
     if (!BuildSafeEditorTools::IsEditorSession()) {
@@ -49,14 +56,26 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     asset.MidiFileName = request.MidiFileName;
     if (request.VerboseLogging) asset.VerboseLogging = *request.VerboseLogging;
     if (request.LogMIDIEventTypes) asset.LogMIDIEventTypes = *request.LogMIDIEventTypes;
-    asset.ParseMidiFile();
-    if (request.LogNoteCounts) asset.OutputNoteCounts();
+    std::vector<int> undefinedNotes;
+    asset.ParseMidiFileDeferringWarnings(undefinedNotes);
+    // A song can warn about tens of thousands of notes: those lines are logged on another thread
+    // while the text is made and written, when nothing else is logged in between (and no
+    // subscriber, which hears the log on the main thread, is there).
+    const bool logAside = !request.LogNoteCounts && undefinedNotes.size() >= WARNINGS_LOGGED_ASIDE &&
+                          !engine::Log::HasSubscribers();
+    std::optional<WorkAside> logger;
+    if (logAside) {
+        logger.emplace([&] { MidiParserSO::LogUndefinedNotes(undefinedNotes); });
+    } else {
+        MidiParserSO::LogUndefinedNotes(undefinedNotes);
+        if (request.LogNoteCounts) asset.OutputNoteCounts();
+    }
     // Written as it is made: a long list's text is megabytes.
     const std::string file = BuildSafeEditorTools::AssetFilePath(path);
     std::string error;
-    if (!engine::Files::WriteTextAtomic(file, [&](engine::TextSink& sink) { asset.WriteAssetJson(sink); }, error)) {
-        throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
-    }
+    const bool saved = engine::Files::WriteTextAtomic(file, [&](engine::TextSink& sink) { asset.WriteAssetJson(sink); }, error);
+    if (logger) logger->Join();
+    if (!saved) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
     engine::Log::Info("Saved asset " + path);
     return path;
 }

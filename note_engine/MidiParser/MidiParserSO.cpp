@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "note_engine/MidiParser/MidiFile.h"
+#include "note_engine/MidiParser/WorkAside.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <exception>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace Tamberlo {
@@ -24,6 +26,20 @@ void MidiParserSO::ParseMidiFile() {
     if (IsBlankMidiFileName(MidiFileName)) return;
     engine::Log::Info("Midi expected at " + FullPathToSourceMidi());
     BeginMidiEventParse();
+}
+
+void MidiParserSO::ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes) {
+    struct Deferral {
+        std::vector<int>*& target;
+        ~Deferral() { target = nullptr; }
+    } deferral{m_undefinedNotes};
+    m_undefinedNotes = VerboseLogging ? nullptr : &undefinedNotes;
+    ParseMidiFile();
+}
+
+void MidiParserSO::LogUndefinedNotes(const std::vector<int>& numbers) {
+    const engine::Log::ConsoleHold hold;
+    for (const int number : numbers) LogicNoteValue::LogUndefined(number);
 }
 
 void MidiParserSO::BeginMidiEventParse() {
@@ -59,7 +75,8 @@ void MidiParserSO::CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTy
     if (VerboseLogging) engine::Log::Info(engine::Format("MIDI note number {0}", noteEvent.NoteNumber));
 
     LogicNoteValue value;
-    value.SetFromInt(noteEvent.NoteNumber);
+    if (m_undefinedNotes == nullptr) value.SetFromInt(noteEvent.NoteNumber);
+    else if (!value.SetFromIntQuietly(noteEvent.NoteNumber)) m_undefinedNotes->push_back(noteEvent.NoteNumber);
 
     if (noteEvent.TimeSeconds > m_instantSeconds) {
         m_notesSeen.clear(); // a new instant begins
@@ -249,20 +266,15 @@ void WriteAllEntries(const std::vector<NoteInfoWithTime>& notes, Out& out) {
     const auto bound = [&](size_t part) { return notes.size() * part / parts; };
     struct Part {
         std::string text;
-        std::exception_ptr failure;
-        std::thread thread;
+        std::optional<WorkAside> work;
     };
     std::vector<Part> made(parts - 1);
     for (size_t p = 1; p < parts; ++p) {
         Part& part = made[p - 1];
-        part.thread = std::thread([&notes, &part, begin = bound(p), end = bound(p + 1)] {
-            try {
-                part.text.reserve((end - begin) * ENTRY_BYTES);
-                StringOut text{part.text};
-                WriteEntries(notes, begin, end, text);
-            } catch (...) {
-                part.failure = std::current_exception();
-            }
+        part.work.emplace([&notes, &part, begin = bound(p), end = bound(p + 1)] {
+            part.text.reserve((end - begin) * ENTRY_BYTES);
+            StringOut text{part.text};
+            WriteEntries(notes, begin, end, text);
         });
     }
     std::exception_ptr failure;
@@ -272,8 +284,11 @@ void WriteAllEntries(const std::vector<NoteInfoWithTime>& notes, Out& out) {
         failure = std::current_exception();
     }
     for (Part& part : made) {
-        part.thread.join();
-        if (!failure) failure = part.failure;
+        try {
+            part.work->Join();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
         if (!failure) out.Append(std::string_view(part.text));
     }
     if (failure) std::rethrow_exception(failure);

@@ -38,6 +38,11 @@ public:
 
     // Authoring commands.
     void ParseMidiFile();
+    // ParseMidiFile with the warnings for note numbers without a name held back: their numbers
+    // go to `undefinedNotes` in order, for the caller to log with LogUndefinedNotes before
+    // anything else it logs. With verbose logging they are logged in place, among the notes.
+    void ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes);
+    static void LogUndefinedNotes(const std::vector<int>& numbers);
     // Throws the MIDI reader's error for a file it cannot read (ParsedNotes is then empty).
     void BeginMidiEventParse();
     void OutputNoteCounts() const;
@@ -83,6 +88,7 @@ private:
     float m_elapsedTimeSeconds = 0.0f;
     double m_instantSeconds = 0.0;     // file time of the instant m_notesSeen belongs to
     double m_lastEntrySeconds = 0.0;   // file time of the last entry appended
+    std::vector<int>* m_undefinedNotes = nullptr; // while a parse holds back their warnings
 };
 
 // The asset's JSON file; throws engine::InvalidOperationException when it cannot be read and

@@ -26,11 +26,19 @@ public:
     [[nodiscard]] int AsInt() const noexcept { return static_cast<int>(Value); }
 
     void SetFromInt(int value) {
-        if (IsDefined(value)) {
-            Value = static_cast<TNoteEnum>(value);
-            return;
-        }
-        Value = static_cast<TNoteEnum>(0);
+        if (!SetFromIntQuietly(value)) LogUndefined(value);
+    }
+
+    // SetFromInt without its warnings: answers false for a number without a name (then stored as
+    // 0), whose warnings the caller logs with LogUndefined.
+    [[nodiscard]] bool SetFromIntQuietly(int value) {
+        const bool defined = IsDefined(value);
+        Value = static_cast<TNoteEnum>(defined ? value : 0);
+        return defined;
+    }
+
+    // The warnings SetFromInt logs for a number without a name.
+    static void LogUndefined(int value) {
         // Real files hold tens of thousands of such notes: the texts of the usual numbers are
         // made once.
         if (value >= 0 && value < kCachedWarnings) {

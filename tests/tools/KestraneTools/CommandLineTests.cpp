@@ -73,6 +73,41 @@ TEST(ToolCommandLine, MidiErrorsNameTheFile) {
     EXPECT_FALSE(fs::exists(dir / "Assets" / "__TamberloData" / "Curves" / "cut.json"));
 }
 
+// A song's many warnings are logged beside the writing of the list: they keep the order of the
+// notes, and the two streams keep theirs (the warnings between the lines before and after).
+TEST(ToolCommandLine, MidiWarningsKeepTheNotesOrderBetweenTheOtherLines) {
+    TempFolder dir;
+    const fs::path source = dir / "Assets" / "__TamberloData" / "SourceMidi";
+    fs::create_directories(source);
+    const int unnamed[] = {60, 72, 73, 75, 76, 77, 78, 79, 82, 84, 89}; // numbers AllNotes has no name for
+    std::string track;
+    std::string expectedErr;
+    for (int i = 0; i < 3000; ++i) {
+        const int note = unnamed[(i * 7) % std::size(unnamed)];
+        track += std::string{'\x0A', '\x90', static_cast<char>(note), '\x40', '\x0A', '\x80', static_cast<char>(note), '\0'};
+        const std::string n = std::to_string(note);
+        for (int onOff = 0; onOff < 2; ++onOff) {
+            expectedErr += "[Warning] Warning: The value '" + n + "' is not defined in AllNotes.\n"
+                           "[Warning] Weird note mapping happened! Input Enum #" + n + " mapped to InvalidDefault (#0)\n";
+        }
+    }
+    track += std::string("\0\xFF\x2F\0", 4);
+    const auto big = [](size_t v) { return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)}; };
+    WriteFile(source / "many.mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18) + big(track.size()) + track);
+    const std::string assets = (dir / "Assets").string() + "/";
+    const ProcessResult r = RunTool({"--assets", assets, "midi-notes", "many.mid"});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.substr(0, 500);
+    EXPECT_EQ(r.Out, "Midi expected at Assets/__TamberloData/SourceMidi/many.mid\n"
+                     "Saved asset Assets/__TamberloData/NoteLists/many.json\n"
+                     "Assets/__TamberloData/NoteLists/many.json\n");
+    EXPECT_TRUE(r.Err == expectedErr) << "the warnings differ from the notes' order; first bytes: " << r.Err.substr(0, 300);
+    // Through one stream, as on a terminal: the warnings come between the two lines.
+    const ProcessResult both = Shell(ToolPath().string() + " --assets '" + assets + "' midi-notes many.mid 2>&1");
+    EXPECT_EQ(both.Out, "Midi expected at Assets/__TamberloData/SourceMidi/many.mid\n" + expectedErr +
+                            "Saved asset Assets/__TamberloData/NoteLists/many.json\n"
+                            "Assets/__TamberloData/NoteLists/many.json\n");
+}
+
 TEST(ToolCommandLine, BuildHierarchyExitsWithThreeWhenNodesAreMissing) {
     const ProcessResult hero = RunTool({"build-hierarchy", "Hero"});
     EXPECT_EQ(hero.ExitCode, 0) << hero.Err;
