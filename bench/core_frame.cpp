@@ -3,32 +3,14 @@
 // plain loop of virtual calls over the same behaviours; the goal is at most twice the plain loop.
 // Also a world with 1,000 running routines, and the heap allocations of one steady-state frame
 // (the goal is none).
+#include "bench/support/CountingAllocator.h"
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC sees the builtin new behind every new-expression and calls our free mismatched; both are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 constexpr int kObjects = 10000;
@@ -48,9 +30,9 @@ engine::Routine Loop(int& counter) {
 }
 
 long AllocationsOfOneFrame(engine::testing::Harness& h) {
-    const long before = g_allocations.load();
+    const long before = bench::AllocationsSoFar();
     h.Step();
-    return g_allocations.load() - before;
+    return bench::AllocationsSoFar() - before;
 }
 
 void BM_CoreFrameBesidePlainLoop(benchmark::State& state) {

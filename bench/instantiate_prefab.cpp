@@ -1,6 +1,7 @@
 // Cost of copying a shipped prefab: each section scene is loaded as the route loads it, and the
 // largest template of all (by objects and components) is instantiated live and destroyed again,
 // with the heap allocations of one copy.
+#include "bench/support/CountingAllocator.h"
 #include "content/sections/SectionScenes.h"
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
@@ -10,26 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC sees the builtin new behind every new-expression and calls our free mismatched; both are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 using Kestrane::Sections::SceneIndexes;
@@ -98,9 +80,9 @@ void BM_InstantiateLargestPrefab(benchmark::State& state) {
         engine::GameObject& copy = world.Instantiate(*prefab);
         world.DestroyImmediate(copy);
     }
-    const long before = g_allocations.load();
+    const long before = bench::AllocationsSoFar();
     engine::GameObject& copy = world.Instantiate(*prefab);
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::AllocationsSoFar() - before;
     world.DestroyImmediate(copy);
     state.SetLabel(prefab->GetName() + " in " + std::string(engine::EnumName(section)));
     state.counters["parts"] = parts;

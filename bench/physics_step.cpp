@@ -5,6 +5,7 @@
 // poses agree and that both count the same contacts); the run ends with the ratio of the two,
 // stepped in turns (the goal is at most 1.25), and the heap allocations of a steady-state step
 // (the goal is none).
+#include "bench/support/CountingAllocator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -16,31 +17,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC sees the builtin new behind every new-expression and calls our free mismatched; both are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -282,14 +265,14 @@ void PrintRatio() {
     const long oursBefore = scene.Contacts(), bareBefore = bare.contacts;
     long allocations = 0;
     for (int round = 0; round < kRounds; ++round) {
-        const long allocationsBefore = g_allocations.load();
+        const long allocationsBefore = bench::AllocationsSoFar();
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < kSteps; ++i) {
             scene.Confine();
             physics.OnSimulate(kStep);
         }
         const auto t1 = std::chrono::steady_clock::now();
-        if (round > 0) allocations += g_allocations.load() - allocationsBefore;  // the first round grows the buffers
+        if (round > 0) allocations += bench::AllocationsSoFar() - allocationsBefore;  // the first round grows the buffers
         for (int i = 0; i < kSteps; ++i) {
             bare.Confine();
             bare.Step();

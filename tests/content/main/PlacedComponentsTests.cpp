@@ -24,6 +24,7 @@
 #include "game/Sections/SceneIndexes.h"
 #include "library/Runtime/Animators/Rotator.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
+#include "tests/support/TitleInput.h"
 
 #include <gtest/gtest.h>
 
@@ -56,18 +57,9 @@ struct Game {
         h.Input().SetKey(key, false);
         h.Step();
     }
-    // The title's start input: a tap of the screen on the phone, Return elsewhere.
     void Start() {
-#if defined(KESTRANE_PLATFORM_ANDROID)
-        h.Input().SetMouseButton(0, true);
-        h.Input().SetTouchCount(1);
+        TestSupport::PressTitleStart(h);
         h.Step();
-        h.Input().SetMouseButton(0, false);
-        h.Input().SetTouchCount(0);
-        h.Step();
-#else
-        Tap(engine::KeyCode::Return);
-#endif
     }
 };
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/Sections/Section.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
 #include "library/Runtime/Telemetry/ActivitySender.h"
+#include "tests/support/TitleInput.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,18 +115,13 @@ void DemoRun::StartFromTitle() {
     if (ActiveSceneIndex() != 0) h.LoadScene(0);
     h.Step(2);
 #if defined(KESTRANE_PLATFORM_ANDROID)
-    // The phone starts on a tap of the screen (a finger still down from play is lifted first).
+    // On the phone a finger still down from play is lifted first.
     h.Input().SetMouseButton(0, false);
     h.Input().SetTouchCount(0);
     h.Step();
-    h.Input().SetMouseButton(0, true);
-    h.Input().SetTouchCount(1);
-    h.Step();
-    h.Input().SetMouseButton(0, false);
-    h.Input().SetTouchCount(0);
-#else
-    Tap(engine::KeyCode::Return);
 #endif
+    TestSupport::PressTitleStart(h);
+    h.Step();
     ASSERT_TRUE(h.StepUntil([] { return ActiveSceneIndex() == 1; }, 200));
 #if defined(KESTRANE_PLATFORM_ANDROID)
     Steer(0.0f, 0.0f); // the player's finger is down from here, or the world runs at a tenth of its speed

@@ -3,11 +3,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "game/TransitionWipes/SlidingRows.h"
 #include "library/Runtime/SimpleEvents/EventBinder.h"
+#include "tests/support/TitleInput.h"
 
 #include <gtest/gtest.h>
 
@@ -184,17 +184,7 @@ TEST(SlidingRows, TheTitleStartedWithinASecondOfOpeningIsCoveredWholeUntilTheMai
     engine::StartupHooks::RunAll();
     h.LoadScene(0);
     h.StepSeconds(0.4f);  // the title's own uncover is half-way through its rows
-#if defined(KESTRANE_PLATFORM_ANDROID)
-    h.Input().SetMouseButton(0, true);
-    h.Input().SetTouchCount(1);
-    h.Step();
-    h.Input().SetMouseButton(0, false);
-    h.Input().SetTouchCount(0);
-#else
-    h.Input().SetKey(engine::KeyCode::Return, true);
-    h.Step();
-    h.Input().SetKey(engine::KeyCode::Return, false);
-#endif
+    TestSupport::PressTitleStart(h);
     h.StepSeconds(1.5f);  // the cover is done; the main scene comes 2 s after the key
     ASSERT_EQ(engine::SceneManager::GetActiveScene().BuildIndex(), 0);
     const auto wipes = engine::FindObjectsOfType<SlidingRows>();
