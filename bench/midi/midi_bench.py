@@ -7,7 +7,6 @@ import os
 import shutil
 import statistics
 import struct
-import subprocess
 import sys
 import time
 
@@ -73,12 +72,37 @@ def track_stress(tracks, notes):
     return midi_file(1, 480, result)
 
 
+# Output of the timed runs: discarded by the child's own file descriptors.
+QUIET = [(os.POSIX_SPAWN_OPEN, fd, os.devnull, os.O_WRONLY, 0) for fd in (1, 2)]
+_programs = {}
+
+
+def program(command):
+    """The file run for the command's first word, found on PATH once, before any timing."""
+    name = command[0]
+    if name not in _programs:
+        found = shutil.which(name)
+        if not found:
+            raise SystemExit("not found (%s): %s" % (name, " ".join(command)))
+        _programs[name] = found
+    return _programs[name]
+
+
 def run(command):
-    start = time.perf_counter()
-    done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        raise SystemExit("failed (%d): %s" % (done.returncode, " ".join(command)))
+    """Seconds from the spawn to the reaped exit of one run: only posix_spawn and waitpid are
+    timed, with the program found and the environment copied before."""
+    path = program(command)
+    environment = dict(os.environ)
+    try:
+        start = time.perf_counter()
+        pid = os.posix_spawn(path, command, environment, file_actions=QUIET)
+        _, status = os.waitpid(pid, 0)
+        elapsed = time.perf_counter() - start
+    except OSError as e:
+        raise SystemExit("could not run (%s): %s" % (e, " ".join(command)))
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        raise SystemExit("failed (%d): %s" % (code, " ".join(command)))
     return elapsed
 
 
