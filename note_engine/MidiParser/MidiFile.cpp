@@ -3,6 +3,7 @@
 #include "engine/core/Exceptions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <fcntl.h>
 #include <cstring>
@@ -86,18 +87,16 @@ private:
     size_t m_pos = 0;
 };
 
-MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
+// Reads a track's events into `out`: `out.Next()` gives the event to fill, `out.Filled(event)`
+// takes it once it is read (the end of track too).
+template <class Out>
+void ReadTrack(std::span<const uint8_t> data, int index, Out& out) {
     const std::string where = "track " + std::to_string(index);
     Reader in(data, where);
-    MidiTrack track;
-    // An event takes three bytes or more but for rare ones (a program change under running
-    // status): growing the list step by step cost more than this.
-    track.Events.reserve(data.size() / 3 + 1);
     int64_t ticks = 0;
     int runningStatus = -1;
     while (!in.AtEnd()) {
-        // Filled in place: a copy of each event into the list was a good part of the read.
-        MidiEvent& event = track.Events.emplace_back();
+        MidiEvent& event = out.Next();
         event.DeltaTicks = static_cast<int32_t>(in.Vlq());
         ticks += event.DeltaTicks;
         event.AbsoluteTicks = ticks;
@@ -123,6 +122,7 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
                 event.MicrosecondsPerQuarterNote = (int32_t{payload[0]} << 16) | (payload[1] << 8) | payload[2];
             } else if (event.MetaType == 0x2F) {
                 event.Kind = MidiEventKind::EndOfTrack;
+                out.Filled(event);
                 break; // anything after the end of track is not part of it
             } else {
                 event.Kind = MidiEventKind::Meta;
@@ -159,7 +159,25 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
             default: event.Kind = MidiEventKind::PitchBend; data7(); data7(); break;
             }
         }
+        out.Filled(event);
     }
+}
+
+// Every event, into the track's list.
+struct AllEvents {
+    MidiTrack& track;
+    // Filled in place: a copy of each event into the list was a good part of the read.
+    MidiEvent& Next() { return track.Events.emplace_back(); }
+    void Filled(const MidiEvent&) noexcept {}
+};
+
+MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
+    MidiTrack track;
+    // An event takes three bytes or more but for rare ones (a program change under running
+    // status): growing the list step by step cost more than this.
+    track.Events.reserve(data.size() / 3 + 1);
+    AllEvents out{track};
+    ReadTrack(data, index, out);
     return track;
 }
 
@@ -216,9 +234,10 @@ std::vector<TempoChange> TempoChangesOf(const MidiTrack& track) {
     return changes;
 }
 
-} // namespace
-
-MidiFile MidiFile::Parse(std::span<const uint8_t> bytes) {
+// Reads the header into `file`, then hands the track chunks in file order to
+// `track(data, index)`; a fault of the chunks is found after the tracks before it were read.
+template <class Track>
+void ReadChunks(std::span<const uint8_t> bytes, MidiFile& file, Track&& track) {
     Reader in(bytes, "header");
     if (bytes.size() < 4 || std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) != "MThd") {
         in.Fail("no MThd header");
@@ -227,7 +246,6 @@ MidiFile MidiFile::Parse(std::span<const uint8_t> bytes) {
     const uint32_t headerLength = in.Big(4);
     if (headerLength < 6) in.Fail("header shorter than six bytes");
     auto header = in.Take(headerLength);
-    MidiFile file;
     file.Format = (header[0] << 8) | header[1];
     const int trackCount = (header[2] << 8) | header[3];
     const int division = (header[4] << 8) | header[5];
@@ -243,14 +261,15 @@ MidiFile MidiFile::Parse(std::span<const uint8_t> bytes) {
         file.TicksPerQuarterNote = division;
     }
 
-    while (static_cast<int>(file.Tracks.size()) < trackCount) {
+    int tracks = 0;
+    while (tracks < trackCount) {
         if (in.AtEnd()) in.Fail("header names " + std::to_string(trackCount) + " tracks, file holds " +
-                                std::to_string(file.Tracks.size()));
+                                std::to_string(tracks));
         auto id = in.Take(4);
         const uint32_t length = in.Big(4);
         if (in.Remaining() < length) {
             // A file cut short inside a track: name the track, not the header.
-            throw engine::FormatException("Not a valid MIDI file (track " + std::to_string(file.Tracks.size()) +
+            throw engine::FormatException("Not a valid MIDI file (track " + std::to_string(tracks) +
                                           " at byte " + std::to_string(in.Position()) + "): the file ends inside the track (" +
                                           std::to_string(length) + " bytes declared, " + std::to_string(in.Remaining()) +
                                           " left)");
@@ -258,11 +277,94 @@ MidiFile MidiFile::Parse(std::span<const uint8_t> bytes) {
         auto data = in.Take(length);
         // Chunks of other kinds are allowed by the format and carry nothing for us.
         if (std::string_view(reinterpret_cast<const char*>(id.data()), 4) != "MTrk") continue;
-        file.Tracks.push_back(ParseTrack(data, static_cast<int>(file.Tracks.size())));
+        track(data, tracks++);
     }
+}
+
+} // namespace
+
+MidiFile MidiFile::Parse(std::span<const uint8_t> bytes) {
+    MidiFile file;
+    ReadChunks(bytes, file, [&](std::span<const uint8_t> data, int index) { file.Tracks.push_back(ParseTrack(data, index)); });
     file.AssignTimes();
     return file;
 }
+
+namespace {
+
+// The note and tempo events of the tracks, the notes of all tracks into one list. A note's time
+// holds the bits of its tick count until the tempo map is known.
+struct NoteEvents {
+    std::vector<MidiNote>& notes;
+    std::vector<TempoChange>& tempo;
+    MidiEvent event;
+    MidiEvent& Next() noexcept { return event; }
+    void Filled(const MidiEvent& e) {
+        if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) {
+            notes.push_back({std::bit_cast<double>(e.AbsoluteTicks), e.NoteNumber, e.Kind == MidiEventKind::NoteOn});
+        } else if (e.Kind == MidiEventKind::SetTempo) {
+            tempo.push_back({e.AbsoluteTicks, e.MicrosecondsPerQuarterNote});
+        }
+    }
+};
+
+} // namespace
+
+MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
+    MidiNotes result;
+    MidiFile head;
+    std::vector<TempoChange> tempo;
+    // An event takes three bytes or more but for rare ones.
+    result.m_notes.reserve(bytes.size() / 3 + 1);
+    result.m_bounds.push_back(0);
+    NoteEvents out{result.m_notes, tempo, {}};
+    // Formats timed otherwise than by one tempo map for all tracks are read in full.
+    bool whole = false;
+    ReadChunks(bytes, head, [&](std::span<const uint8_t> data, int index) {
+        whole = head.Format == 2 || !head.DivisionIsTicksPerQuarterNote;
+        if (whole) {
+            // Read here for its faults only, so that the first fault in file order is told.
+            struct {
+                MidiEvent event;
+                MidiEvent& Next() noexcept { return event; }
+                void Filled(const MidiEvent&) noexcept {}
+            } discard;
+            ReadTrack(data, index, discard);
+        } else {
+            ReadTrack(data, index, out);
+            result.m_bounds.push_back(result.m_notes.size());
+        }
+    });
+    result.DivisionIsTicksPerQuarterNote = head.DivisionIsTicksPerQuarterNote;
+    result.TicksPerQuarterNote = head.TicksPerQuarterNote;
+    if (whole) {
+        const MidiFile file = Parse(bytes);
+        result.FinalTempoMicroseconds = file.FinalTempoMicroseconds();
+        result.m_notes.clear();
+        result.m_bounds.assign(1, 0);
+        for (const MidiTrack& track : file.Tracks) {
+            for (const MidiEvent& e : track.Events) {
+                if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) {
+                    result.m_notes.push_back({e.TimeSeconds, e.NoteNumber, e.Kind == MidiEventKind::NoteOn});
+                }
+            }
+            result.m_bounds.push_back(result.m_notes.size());
+        }
+        return result;
+    }
+    const TempoMap map(std::move(tempo), head.TicksPerQuarterNote);
+    result.FinalTempoMicroseconds = map.FinalTempo();
+    for (size_t t = 0; t + 1 < result.m_bounds.size(); ++t) {
+        size_t cursor = 0;
+        for (size_t i = result.m_bounds[t]; i < result.m_bounds[t + 1]; ++i) {
+            MidiNote& note = result.m_notes[i];
+            note.TimeSeconds = map.Seconds(std::bit_cast<int64_t>(note.TimeSeconds), cursor);
+        }
+    }
+    return result;
+}
+
+
 
 void MidiFile::AssignTimes() {
     if (!DivisionIsTicksPerQuarterNote) {
@@ -349,7 +451,9 @@ std::vector<const MidiEvent*> MidiFile::NoteEventPointersInTimeOrder() const {
     return notes;
 }
 
-MidiFile MidiFile::ReadFile(const std::string& path) {
+namespace {
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         throw engine::InvalidOperationException("Could not read MIDI file: " + path + " (it is a folder)");
@@ -383,8 +487,24 @@ MidiFile MidiFile::ReadFile(const std::string& path) {
     }
     ::close(fd);
     if (!ok) throw engine::InvalidOperationException("Could not read MIDI file: " + path);
+    return bytes;
+}
+
+} // namespace
+
+MidiFile MidiFile::ReadFile(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadBytes(path);
     try {
         return Parse(bytes);
+    } catch (const engine::FormatException& e) {
+        throw engine::FormatException(path + ": " + e.what());
+    }
+}
+
+MidiNotes MidiFile::ReadNotes(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    try {
+        return ParseNotes(bytes);
     } catch (const engine::FormatException& e) {
         throw engine::FormatException(path + ": " + e.what());
     }

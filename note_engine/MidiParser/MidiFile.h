@@ -49,6 +49,8 @@ struct MidiTrack {
     std::vector<MidiEvent> Events;
 };
 
+class MidiNotes;
+
 class MidiFile {
 public:
     static constexpr int64_t DEFAULT_TEMPO_MICROSECONDS = 500000;
@@ -64,6 +66,10 @@ public:
     [[nodiscard]] static MidiFile Parse(std::span<const uint8_t> bytes);
     // Throws engine::InvalidOperationException when the file cannot be read, and as Parse.
     [[nodiscard]] static MidiFile ReadFile(const std::string& path);
+    // The note-on and note-off events alone, read without keeping the other events (a fraction
+    // of the memory and time for a file's note list); faults as Parse.
+    [[nodiscard]] static MidiNotes ParseNotes(std::span<const uint8_t> bytes);
+    [[nodiscard]] static MidiNotes ReadNotes(const std::string& path);
 
     // Note-on and note-off events of every track in time order (ties keep track, then file order).
     [[nodiscard]] std::vector<MidiEvent> NoteEventsInTimeOrder() const;
@@ -77,5 +83,80 @@ private:
     void AssignTimes();
     int64_t m_finalTempo = DEFAULT_TEMPO_MICROSECONDS;
 };
+
+// A note-on or note-off of a file: when (seconds from the start of the file) and which.
+struct MidiNote {
+    double TimeSeconds = 0.0;
+    int16_t NoteNumber = 0; // 0..127
+    bool On = false;        // a note-on of velocity 0 is a note-off
+};
+
+// A file's notes (MidiFile::ParseNotes): each track's in file order, merged into time order on
+// the way out.
+class MidiNotes {
+public:
+    bool DivisionIsTicksPerQuarterNote = true;
+    int TicksPerQuarterNote = 0;
+    int64_t FinalTempoMicroseconds = MidiFile::DEFAULT_TEMPO_MICROSECONDS;
+
+    [[nodiscard]] size_t Count() const noexcept { return m_notes.size(); }
+
+    // Calls `visit(note)` for every note in the order of MidiFile::NoteEventPointersInTimeOrder:
+    // time, then track, then file order. No list of the merged order is made.
+    template <class Visit>
+    void InTimeOrder(Visit&& visit) const;
+
+private:
+    friend class MidiFile;
+    std::vector<MidiNote> m_notes; // track after track
+    std::vector<size_t> m_bounds;  // [m_bounds[t], m_bounds[t + 1]) is track t's
+};
+
+template <class Visit>
+void MidiNotes::InTimeOrder(Visit&& visit) const {
+    // The tracks' next notes in a binary heap, earliest first (the lower track first at a tie).
+    struct Head {
+        const MidiNote* at;
+        const MidiNote* end;
+        size_t track;
+    };
+    std::vector<Head> heap;
+    for (size_t t = 0; t + 1 < m_bounds.size(); ++t) {
+        if (m_bounds[t] < m_bounds[t + 1]) heap.push_back({m_notes.data() + m_bounds[t], m_notes.data() + m_bounds[t + 1], t});
+    }
+    const auto before = [](const Head& a, const Head& b) {
+        return a.at->TimeSeconds < b.at->TimeSeconds || (a.at->TimeSeconds == b.at->TimeSeconds && a.track < b.track);
+    };
+    const auto siftDown = [&](size_t i) {
+        const size_t n = heap.size();
+        const Head moving = heap[i];
+        for (;;) {
+            size_t child = 2 * i + 1;
+            if (child >= n) break;
+            if (child + 1 < n && before(heap[child + 1], heap[child])) ++child;
+            if (!before(heap[child], moving)) break;
+            heap[i] = heap[child];
+            i = child;
+        }
+        heap[i] = moving;
+    };
+    for (size_t i = heap.size() / 2; i-- > 0;) siftDown(i);
+    while (!heap.empty()) {
+        Head& top = heap.front();
+        // The earliest track goes on while its notes come before every other track's next one.
+        const Head* rival = nullptr;
+        if (heap.size() > 1) rival = heap.size() > 2 && before(heap[2], heap[1]) ? &heap[2] : &heap[1];
+        do {
+            visit(*top.at);
+            ++top.at;
+        } while (top.at != top.end && (rival == nullptr || before(top, *rival)));
+        if (top.at == top.end) {
+            top = heap.back();
+            heap.pop_back();
+            if (heap.empty()) break;
+        }
+        siftDown(0);
+    }
+}
 
 } // namespace Tamberlo

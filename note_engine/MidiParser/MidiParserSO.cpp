@@ -48,19 +48,38 @@ void MidiParserSO::BeginMidiEventParse() {
     m_instantSeconds = 0.0;
     m_lastEntrySeconds = 0.0;
 
-    const MidiFile file = MidiFile::ReadFile(SourceMidiFilePath(MidiFileName));
-    if (file.DivisionIsTicksPerQuarterNote) m_ticksPerQuarterNote = file.TicksPerQuarterNote;
+    const std::string path = SourceMidiFilePath(MidiFileName);
     if (LogMIDIEventTypes) {
+        // Every event is logged: the whole file is kept.
+        const MidiFile file = MidiFile::ReadFile(path);
+        if (file.DivisionIsTicksPerQuarterNote) m_ticksPerQuarterNote = file.TicksPerQuarterNote;
         for (const MidiTrack& track : file.Tracks) {
             for (const MidiEvent& e : track.Events) engine::Log::Info(engine::Format("MidiEvent {0}", MidiEventKindName(e.Kind)));
         }
-    }
-    m_tempoInMicroseconds = file.FinalTempoMicroseconds();
-
+        m_tempoInMicroseconds = file.FinalTempoMicroseconds();
     const std::vector<const MidiEvent*> notes = file.NoteEventPointersInTimeOrder();
-    ParsedNotes.reserve(notes.size());
-    for (const MidiEvent* e : notes) {
-        CreateNoteAndAddToList(*e, e->Kind == MidiEventKind::NoteOn ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff);
+        ParsedNotes.reserve(notes.size());
+        for (const MidiEvent* e : notes) {
+            CreateNoteAndAddToList(*e, e->Kind == MidiEventKind::NoteOn ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff);
+        }
+    } else {
+        // The notes alone, in time order as they are merged.
+        const MidiNotes notes = MidiFile::ReadNotes(path);
+        if (notes.DivisionIsTicksPerQuarterNote) m_ticksPerQuarterNote = notes.TicksPerQuarterNote;
+        m_tempoInMicroseconds = notes.FinalTempoMicroseconds;
+        ParsedNotes.reserve(notes.Count());
+        if (m_undefinedNotes != nullptr && !VerboseLogging) {
+            m_undefinedNotes->reserve(notes.Count());
+            notes.InTimeOrder([this](const MidiNote& note) { AddNoteDeferringWarning(note); });
+        } else {
+            notes.InTimeOrder([this](const MidiNote& note) {
+                MidiEvent e;
+                e.Kind = note.On ? MidiEventKind::NoteOn : MidiEventKind::NoteOff;
+                e.NoteNumber = note.NoteNumber;
+                e.TimeSeconds = note.TimeSeconds;
+                CreateNoteAndAddToList(e, note.On ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff);
+            });
+        }
     }
     m_notesSeen.clear();
 
@@ -93,6 +112,35 @@ void MidiParserSO::CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTy
         if (note.IsValid()) m_lastEntrySeconds = noteEvent.TimeSeconds;
     }
     AddNoteIfValid(note);
+}
+
+void MidiParserSO::AddNoteDeferringWarning(const MidiNote& midi) {
+    // CreateNoteAndAddToList over plain values: a song has tens of thousands of notes. Note
+    // numbers are 0..127, so the instant's notes are all in the bits.
+    static const auto defined = [] {
+        std::array<bool, 128> all{};
+        for (int n = 0; n < 128; ++n) all[static_cast<size_t>(n)] = LogicNoteValue::IsDefined(n);
+        return all;
+    }();
+    int number = midi.NoteNumber;
+    if (number < 0 || number >= 128 || !defined[static_cast<size_t>(number)]) {
+        m_undefinedNotes->push_back(number);
+        number = 0;
+    }
+    if (midi.TimeSeconds > m_instantSeconds) {
+        m_notesSeen.Bits.reset(); // a new instant begins
+        m_instantSeconds = midi.TimeSeconds;
+    }
+    if (m_notesSeen.Bits.test(static_cast<size_t>(number))) return; // in the list at this instant already
+    m_notesSeen.Bits.set(static_cast<size_t>(number));
+    m_elapsedTimeSeconds = static_cast<float>(midi.TimeSeconds);
+    if (number == 0) return; // no name: no entry
+    NoteInfoWithTime& note = ParsedNotes.emplace_back();
+    note.NoteType = midi.On ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff;
+    note.NoteValue.Value = static_cast<AllNotes>(number);
+    note.ElapsedTimeSeconds = m_elapsedTimeSeconds;
+    note.DeltaTimeSeconds = static_cast<float>(midi.TimeSeconds - m_lastEntrySeconds);
+    m_lastEntrySeconds = midi.TimeSeconds;
 }
 
 void MidiParserSO::AddNoteIfValid(const NoteInfoWithTime& note) {

@@ -23,6 +23,7 @@ class TextSink;
 namespace Tamberlo {
 
 struct MidiEvent;
+struct MidiNote;
 
 class MidiParserSO {
 public:
@@ -63,6 +64,9 @@ public:
     friend void from_json(const nlohmann::json& j, MidiParserSO& asset);
 
 private:
+    // What CreateNoteAndAddToList does for one note, with its warning held back.
+    void AddNoteDeferringWarning(const MidiNote& note);
+
     // Which note numbers have an entry at the current instant: bits for the numbers notes have,
     // the dictionary for any other (a map cleared at every instant cost more than the notes).
     struct InstantNotes {

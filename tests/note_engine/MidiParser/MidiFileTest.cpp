@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace Tamberlo;
 using midi_test::Bytes;
@@ -294,5 +295,79 @@ TEST(MidiFile, NotesOfManyTracksComeInTimeOrderTiesByTrackThenFileOrder) {
         const auto copies = Notes(f);
         ASSERT_EQ(copies.size(), expected.size());
         for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i].AbsoluteTicks, expected[i]->AbsoluteTicks) << i;
+    }
+}
+
+namespace {
+
+// Times exactly, so that a note read at another time shows.
+std::string Exact(double seconds) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", seconds);
+    return text;
+}
+
+// What the notes-only read gives, or its error; and the same of the whole read.
+std::string NotesAloneOf(const Bytes& bytes) {
+    try {
+        const MidiNotes notes = MidiFile::ParseNotes(bytes);
+        std::string text = std::to_string(notes.FinalTempoMicroseconds) + "\n";
+        notes.InTimeOrder([&](const MidiNote& n) {
+            text += Exact(n.TimeSeconds) + (n.On ? " on " : " off ") + std::to_string(n.NoteNumber) + "\n";
+        });
+        return text;
+    } catch (const engine::FormatException& e) {
+        return e.what();
+    }
+}
+std::string NotesOfWholeRead(const Bytes& bytes) {
+    try {
+        const MidiFile file = MidiFile::Parse(bytes);
+        std::string text = std::to_string(file.FinalTempoMicroseconds()) + "\n";
+        for (const MidiEvent& e : file.NoteEventsInTimeOrder()) {
+            text += Exact(e.TimeSeconds) + (e.Kind == MidiEventKind::NoteOn ? " on " : " off ") +
+                    std::to_string(e.NoteNumber) + "\n";
+        }
+        return text;
+    } catch (const engine::FormatException& e) {
+        return e.what();
+    }
+}
+
+} // namespace
+
+TEST(MidiFile, NotesAloneReadAsTheWholeFileReadsThem) {
+    // Every way of timing a file, ties across tracks (equal ticks, and distinct ticks made equal
+    // by a tempo of zero), then every one-byte corruption of a file of two tracks: the same notes
+    // in the same order, or the same error.
+    std::vector<Track> many(6);
+    for (int t = 0; t < 6; ++t) {
+        if (t == 1) continue; // empty
+        for (int i = 0; i < 25 + 5 * t; ++i) {
+            many[static_cast<size_t>(t)].On((i * (t + 3)) % 4 == 0 ? 0 : 60 * ((i + t) % 3), 24 + (i + t) % 24).Off(0, 30 + i % 9);
+        }
+    }
+    Track tempo, a, b, stall, smpte;
+    tempo.Tempo(0, 400000).Tempo(960, 750000);
+    a.On(0, 40).Off(480, 40).On(500, 41).Off(1000, 41);
+    b.Tempo(700, 250000).On(0, 42).On(480, 43).Off(960, 42);
+    stall.Tempo(100, 0).On(0, 50).On(10, 51).Tempo(10, 500000).On(0, 52); // a tempo of zero: equal times
+    smpte.Tempo(0, 1000000).On(500, 40).Off(20, 40);
+    const int smpteDivision = (static_cast<uint8_t>(-25) << 8) | 40;
+    const std::vector<Bytes> files = {
+        File(0, 96, {a}),          File(1, 480, many),         File(1, 480, {tempo, a, b}), File(1, 96, {stall, a}),
+        File(2, 480, {tempo, a, b}), File(0, smpteDivision, {smpte}), File(1, smpteDivision, {smpte, a}), File(1, 480, {}),
+    };
+    for (size_t f = 0; f < files.size(); ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(NotesAloneOf(files[f]), NotesOfWholeRead(files[f]));
+    }
+    const Bytes good = File(1, 96, {tempo, a, b});
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (uint8_t value : {uint8_t{0x00}, uint8_t{0x7F}, uint8_t{0x80}, uint8_t{0xFF}}) {
+            Bytes bytes = good;
+            bytes[i] = value;
+            ASSERT_EQ(NotesAloneOf(bytes), NotesOfWholeRead(bytes)) << "byte " << i << " set to " << int{value};
+        }
     }
 }
