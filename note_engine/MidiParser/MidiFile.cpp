@@ -308,6 +308,40 @@ struct NoteEvents {
     }
 };
 
+// Merges the runs [bounds[r], bounds[r + 1]) of `notes` in pairs, the earlier run first at a tie,
+// until at most two are left (what a stable sort by time of the runs one after the other gives).
+void MergeRunsDownToTwo(std::vector<MidiNote>& notes, std::vector<size_t>& bounds) {
+    if (bounds.size() <= 3) return;
+    std::vector<MidiNote> merged(notes.size());
+    while (bounds.size() > 3) {
+        std::vector<size_t> next{0};
+        for (size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const MidiNote* a = notes.data() + bounds[r];
+            const MidiNote* const aEnd = notes.data() + bounds[r + 1];
+            MidiNote* out = merged.data() + bounds[r];
+            if (r + 2 < bounds.size()) {
+                const MidiNote* b = aEnd;
+                const MidiNote* const bEnd = notes.data() + bounds[r + 2];
+                // Without a branch on the comparison, which real music makes unpredictable.
+                while (a != aEnd && b != bEnd) {
+                    const bool fromB = b->TimeSeconds < a->TimeSeconds;
+                    *out++ = *(fromB ? b : a);
+                    a += !fromB;
+                    b += fromB;
+                }
+                out = std::copy(a, aEnd, out);
+                std::copy(b, bEnd, out);
+                next.push_back(bounds[r + 2]);
+            } else {
+                std::copy(a, aEnd, out);
+                next.push_back(bounds[r + 1]);
+            }
+        }
+        notes.swap(merged);
+        bounds.swap(next);
+    }
+}
+
 } // namespace
 
 MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
@@ -350,6 +384,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
             }
             result.m_bounds.push_back(result.m_notes.size());
         }
+        MergeRunsDownToTwo(result.m_notes, result.m_bounds);
         return result;
     }
     const TempoMap map(std::move(tempo), head.TicksPerQuarterNote);
@@ -361,6 +396,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
             note.TimeSeconds = map.Seconds(std::bit_cast<int64_t>(note.TimeSeconds), cursor);
         }
     }
+    MergeRunsDownToTwo(result.m_notes, result.m_bounds);
     return result;
 }
 

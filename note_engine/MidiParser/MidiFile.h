@@ -91,8 +91,7 @@ struct MidiNote {
     bool On = false;        // a note-on of velocity 0 is a note-off
 };
 
-// A file's notes (MidiFile::ParseNotes): each track's in file order, merged into time order on
-// the way out.
+// A file's notes (MidiFile::ParseNotes), in time order.
 class MidiNotes {
 public:
     bool DivisionIsTicksPerQuarterNote = true;
@@ -102,61 +101,30 @@ public:
     [[nodiscard]] size_t Count() const noexcept { return m_notes.size(); }
 
     // Calls `visit(note)` for every note in the order of MidiFile::NoteEventPointersInTimeOrder:
-    // time, then track, then file order. No list of the merged order is made.
+    // time, then track, then file order.
     template <class Visit>
     void InTimeOrder(Visit&& visit) const;
 
 private:
     friend class MidiFile;
-    std::vector<MidiNote> m_notes; // track after track
-    std::vector<size_t> m_bounds;  // [m_bounds[t], m_bounds[t + 1]) is track t's
+    std::vector<MidiNote> m_notes; // runs in time order one after the other, at most two
+    std::vector<size_t> m_bounds;  // [m_bounds[r], m_bounds[r + 1]) is run r
 };
 
 template <class Visit>
 void MidiNotes::InTimeOrder(Visit&& visit) const {
-    // The tracks' next notes in a binary heap, earliest first (the lower track first at a tie).
-    struct Head {
-        const MidiNote* at;
-        const MidiNote* end;
-        size_t track;
-    };
-    std::vector<Head> heap;
-    for (size_t t = 0; t + 1 < m_bounds.size(); ++t) {
-        if (m_bounds[t] < m_bounds[t + 1]) heap.push_back({m_notes.data() + m_bounds[t], m_notes.data() + m_bounds[t + 1], t});
+    // The read left at most two runs (ParseNotes merges the others); the last merge is made here,
+    // on the way out, the earlier run first at a tie.
+    const MidiNote* a = m_notes.data();
+    const MidiNote* aEnd = a + (m_bounds.size() > 1 ? m_bounds[1] : 0);
+    const MidiNote* b = aEnd;
+    const MidiNote* bEnd = m_notes.data() + m_notes.size();
+    while (a != aEnd && b != bEnd) {
+        if (b->TimeSeconds < a->TimeSeconds) visit(*b++);
+        else visit(*a++);
     }
-    const auto before = [](const Head& a, const Head& b) {
-        return a.at->TimeSeconds < b.at->TimeSeconds || (a.at->TimeSeconds == b.at->TimeSeconds && a.track < b.track);
-    };
-    const auto siftDown = [&](size_t i) {
-        const size_t n = heap.size();
-        const Head moving = heap[i];
-        for (;;) {
-            size_t child = 2 * i + 1;
-            if (child >= n) break;
-            if (child + 1 < n && before(heap[child + 1], heap[child])) ++child;
-            if (!before(heap[child], moving)) break;
-            heap[i] = heap[child];
-            i = child;
-        }
-        heap[i] = moving;
-    };
-    for (size_t i = heap.size() / 2; i-- > 0;) siftDown(i);
-    while (!heap.empty()) {
-        Head& top = heap.front();
-        // The earliest track goes on while its notes come before every other track's next one.
-        const Head* rival = nullptr;
-        if (heap.size() > 1) rival = heap.size() > 2 && before(heap[2], heap[1]) ? &heap[2] : &heap[1];
-        do {
-            visit(*top.at);
-            ++top.at;
-        } while (top.at != top.end && (rival == nullptr || before(top, *rival)));
-        if (top.at == top.end) {
-            top = heap.back();
-            heap.pop_back();
-            if (heap.empty()) break;
-        }
-        siftDown(0);
-    }
+    for (; a != aEnd; ++a) visit(*a);
+    for (; b != bEnd; ++b) visit(*b);
 }
 
 } // namespace Tamberlo

@@ -3,6 +3,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "note_engine/MidiParser/MidiFile.h"
 #include "note_engine/MidiParser/WorkAside.h"
@@ -170,20 +171,6 @@ void to_json(nlohmann::json& j, const MidiParserSO& asset) {
 }
 
 namespace {
-// A number as the JSON library writes it: shortest round-trip digits, ".0" on whole numbers.
-size_t FormatNumber(char* buffer, size_t size, double value) {
-    if (!std::isfinite(value)) {
-        std::memcpy(buffer, "null", 4);
-        return 4;
-    }
-    char* end = nlohmann::detail::to_chars(buffer, buffer + size - 2, value);
-    // (find_first_of calls memchr once for every character.)
-    if (std::none_of(buffer, end, [](char c) { return c == '.' || c == 'e'; })) {
-        *end++ = '.';
-        *end++ = '0';
-    }
-    return static_cast<size_t>(end - buffer);
-}
 
 // Texts of the numbers written lately, by their bits: a song repeats its deltas, and the notes
 // of one instant share their time, so most numbers need no conversion.
@@ -197,12 +184,12 @@ public:
         Slot& slot = m_slots[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - SLOT_BITS))];
         if (slot.length == 0 || slot.bits != bits) {
             slot.bits = bits;
-            slot.length = static_cast<uint8_t>(FormatNumber(slot.text, sizeof slot.text, value));
+            slot.length = static_cast<uint8_t>(engine::JsonNumberText(slot.text, value));
         }
         return {slot.text, slot.length};
     }
 
-    static constexpr size_t MAX_BYTES = 38; // of a number's text
+    static constexpr size_t MAX_BYTES = engine::JSON_NUMBER_MAX_BYTES; // of a number's text
 
 private:
     static constexpr int SLOT_BITS = 10;
@@ -210,7 +197,7 @@ private:
     struct Slot {
         uint64_t bits = 0;
         uint8_t length = 0; // 0: empty
-        char text[MAX_BYTES + 1]{};
+        char text[MAX_BYTES]{};
     };
     std::vector<Slot> m_slots;
 };
@@ -366,8 +353,8 @@ void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
     out.Append(",\n  \"m_tempoInMicroseconds\": ");
     out.Append(std::to_string(asset.TempoInMicroseconds()));
     out.Append(",\n  \"m_ticksPerQuarterNote\": ");
-    char number[NumberTexts::MAX_BYTES + 1];
-    out.Append(std::string_view(number, FormatNumber(number, sizeof number, asset.TicksPerQuarterNote())));
+    char number[engine::JSON_NUMBER_MAX_BYTES];
+    out.Append(std::string_view(number, engine::JsonNumberText(number, asset.TicksPerQuarterNote())));
     out.Append("\n}");
 }
 } // namespace
