@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -295,33 +296,36 @@ namespace {
 // The note and tempo events of the tracks, the notes of all tracks into one list. A note's time
 // holds the bits of its tick count until the tempo map is known.
 struct NoteEvents {
-    std::vector<MidiNote>& notes;
+    MidiNote* notes;
+    size_t count;
+    size_t capacity;
     std::vector<TempoChange>& tempo;
     MidiEvent event;
     MidiEvent& Next() noexcept { return event; }
     void Filled(const MidiEvent& e) {
         if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) {
-            notes.push_back({std::bit_cast<double>(e.AbsoluteTicks), e.NoteNumber, e.Kind == MidiEventKind::NoteOn});
+            // Room for one note in every three bytes of the file, the least a note event takes.
+            if (count == capacity) throw std::length_error("more notes than the file has room for");
+            notes[count++] = {std::bit_cast<double>(e.AbsoluteTicks), e.NoteNumber, e.Kind == MidiEventKind::NoteOn};
         } else if (e.Kind == MidiEventKind::SetTempo) {
             tempo.push_back({e.AbsoluteTicks, e.MicrosecondsPerQuarterNote});
         }
     }
 };
 
-// Merges the runs [bounds[r], bounds[r + 1]) of `notes` in pairs, the earlier run first at a tie,
-// until at most two are left (what a stable sort by time of the runs one after the other gives).
-void MergeRunsDownToTwo(std::vector<MidiNote>& notes, std::vector<size_t>& bounds) {
-    if (bounds.size() <= 3) return;
-    std::vector<MidiNote> merged(notes.size());
+// Merges the runs [bounds[r], bounds[r + 1]) of the notes at `from` in pairs, the earlier run
+// first at a tie, until at most two are left (what a stable sort by time of the runs one after
+// the other gives), going to and fro between `from` and `room`. Answers where they end up.
+MidiNote* MergeRunsDownToTwo(MidiNote* from, MidiNote* room, std::vector<size_t>& bounds) {
     while (bounds.size() > 3) {
         std::vector<size_t> next{0};
         for (size_t r = 0; r + 1 < bounds.size(); r += 2) {
-            const MidiNote* a = notes.data() + bounds[r];
-            const MidiNote* const aEnd = notes.data() + bounds[r + 1];
-            MidiNote* out = merged.data() + bounds[r];
+            const MidiNote* a = from + bounds[r];
+            const MidiNote* const aEnd = from + bounds[r + 1];
+            MidiNote* out = room + bounds[r];
             if (r + 2 < bounds.size()) {
                 const MidiNote* b = aEnd;
-                const MidiNote* const bEnd = notes.data() + bounds[r + 2];
+                const MidiNote* const bEnd = from + bounds[r + 2];
                 // Without a branch on the comparison, which real music makes unpredictable.
                 while (a != aEnd && b != bEnd) {
                     const bool fromB = b->TimeSeconds < a->TimeSeconds;
@@ -337,9 +341,10 @@ void MergeRunsDownToTwo(std::vector<MidiNote>& notes, std::vector<size_t>& bound
                 next.push_back(bounds[r + 1]);
             }
         }
-        notes.swap(merged);
+        std::swap(from, room);
         bounds.swap(next);
     }
+    return from;
 }
 
 } // namespace
@@ -348,10 +353,12 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
     MidiNotes result;
     MidiFile head;
     std::vector<TempoChange> tempo;
-    // An event takes three bytes or more but for rare ones.
-    result.m_notes.reserve(bytes.size() / 3 + 1);
+    const size_t room = bytes.size() / 3 + 1;
+    result.m_storage = engine::MappedArray<MidiNote>(2 * room);
+    result.m_storage.resize(2 * room);
+    MidiNote* const notes = result.m_storage.data();
     result.m_bounds.push_back(0);
-    NoteEvents out{result.m_notes, tempo, {}};
+    NoteEvents out{notes, 0, room, tempo, {}};
     // Formats timed otherwise than by one tempo map for all tracks are read in full.
     bool whole = false;
     ReadChunks(bytes, head, [&](std::span<const uint8_t> data, int index) {
@@ -366,7 +373,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
             ReadTrack(data, index, discard);
         } else {
             ReadTrack(data, index, out);
-            result.m_bounds.push_back(result.m_notes.size());
+            result.m_bounds.push_back(out.count);
         }
     });
     result.DivisionIsTicksPerQuarterNote = head.DivisionIsTicksPerQuarterNote;
@@ -374,33 +381,31 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
     if (whole) {
         const MidiFile file = Parse(bytes);
         result.FinalTempoMicroseconds = file.FinalTempoMicroseconds();
-        result.m_notes.clear();
+        out.count = 0;
         result.m_bounds.assign(1, 0);
         for (const MidiTrack& track : file.Tracks) {
             for (const MidiEvent& e : track.Events) {
                 if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) {
-                    result.m_notes.push_back({e.TimeSeconds, e.NoteNumber, e.Kind == MidiEventKind::NoteOn});
+                    if (out.count == room) throw std::length_error("more notes than the file has room for");
+                    notes[out.count++] = {e.TimeSeconds, e.NoteNumber, e.Kind == MidiEventKind::NoteOn};
                 }
             }
-            result.m_bounds.push_back(result.m_notes.size());
+            result.m_bounds.push_back(out.count);
         }
-        MergeRunsDownToTwo(result.m_notes, result.m_bounds);
-        return result;
-    }
-    const TempoMap map(std::move(tempo), head.TicksPerQuarterNote);
-    result.FinalTempoMicroseconds = map.FinalTempo();
-    for (size_t t = 0; t + 1 < result.m_bounds.size(); ++t) {
-        size_t cursor = 0;
-        for (size_t i = result.m_bounds[t]; i < result.m_bounds[t + 1]; ++i) {
-            MidiNote& note = result.m_notes[i];
-            note.TimeSeconds = map.Seconds(std::bit_cast<int64_t>(note.TimeSeconds), cursor);
+    } else {
+        const TempoMap map(std::move(tempo), head.TicksPerQuarterNote);
+        result.FinalTempoMicroseconds = map.FinalTempo();
+        for (size_t t = 0; t + 1 < result.m_bounds.size(); ++t) {
+            size_t cursor = 0;
+            for (size_t i = result.m_bounds[t]; i < result.m_bounds[t + 1]; ++i) {
+                notes[i].TimeSeconds = map.Seconds(std::bit_cast<int64_t>(notes[i].TimeSeconds), cursor);
+            }
         }
     }
-    MergeRunsDownToTwo(result.m_notes, result.m_bounds);
+    result.m_count = out.count;
+    result.m_notes = MergeRunsDownToTwo(notes, notes + room, result.m_bounds);
     return result;
 }
-
-
 
 void MidiFile::AssignTimes() {
     if (!DivisionIsTicksPerQuarterNote) {

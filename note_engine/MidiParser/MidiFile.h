@@ -8,6 +8,8 @@
 // apply from their tick on; 500000 us per quarter note before the first one). Format 2 tracks are
 // independent sequences, each with its own tempo map, played one after the other. An SMPTE
 // division counts ticks per second and ignores tempo.
+#include "engine/core/MappedArray.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -98,7 +100,7 @@ public:
     int TicksPerQuarterNote = 0;
     int64_t FinalTempoMicroseconds = MidiFile::DEFAULT_TEMPO_MICROSECONDS;
 
-    [[nodiscard]] size_t Count() const noexcept { return m_notes.size(); }
+    [[nodiscard]] size_t Count() const noexcept { return m_count; }
 
     // Calls `visit(note)` for every note in the order of MidiFile::NoteEventPointersInTimeOrder:
     // time, then track, then file order.
@@ -107,18 +109,22 @@ public:
 
 private:
     friend class MidiFile;
-    std::vector<MidiNote> m_notes; // runs in time order one after the other, at most two
-    std::vector<size_t> m_bounds;  // [m_bounds[r], m_bounds[r + 1]) is run r
+    // The notes and as much room again to merge them into, one mapping: a song's notes are
+    // a megabyte and more.
+    engine::MappedArray<MidiNote> m_storage;
+    const MidiNote* m_notes = nullptr; // runs in time order one after the other, at most two
+    size_t m_count = 0;
+    std::vector<size_t> m_bounds; // [m_bounds[r], m_bounds[r + 1]) is run r
 };
 
 template <class Visit>
 void MidiNotes::InTimeOrder(Visit&& visit) const {
     // The read left at most two runs (ParseNotes merges the others); the last merge is made here,
     // on the way out, the earlier run first at a tie.
-    const MidiNote* a = m_notes.data();
+    const MidiNote* a = m_notes;
     const MidiNote* aEnd = a + (m_bounds.size() > 1 ? m_bounds[1] : 0);
     const MidiNote* b = aEnd;
-    const MidiNote* bEnd = m_notes.data() + m_notes.size();
+    const MidiNote* bEnd = m_notes + m_count;
     while (a != aEnd && b != bEnd) {
         if (b->TimeSeconds < a->TimeSeconds) visit(*b++);
         else visit(*a++);
