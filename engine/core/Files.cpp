@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,59 +108,83 @@ bool MakeFolders(const std::string& folder, std::string& error) {
 
 namespace {
 
-// The atomic write around `fill`, which writes the text to the open temporary file and answers
-// false (errno set) when a write failed.
-bool WriteAtomic(const std::string& path, const std::function<bool(int fd)>& fill, std::string& error) {
+// The temporary file of an atomic write, in the target's folder so the rename cannot cross file
+// systems.
+struct Temporary {
+    std::string target;
+    std::string folder;
+    std::string path;
+    mode_t mode = 0;
+    bool exists = false;
+    int fd = -1;
+};
+
+bool OpenTemporary(const std::string& path, Temporary& t, std::string& error) {
     if (path.empty() || path.back() == '/') {
         error = path.empty() ? "no file name given" : "it names a folder, not a file";
         return false;
     }
-    std::string target;
-    mode_t mode = 0;
-    bool exists = false;
-    if (!ResolveTarget(path, target, mode, exists, error)) return false;
-    const std::string folder = FolderOf(target);
-    if (!MakeFolders(folder, error)) return false;
-
-    // A name of our own in the same folder, so the rename cannot cross file systems.
+    if (!ResolveTarget(path, t.target, t.mode, t.exists, error)) return false;
+    t.folder = FolderOf(t.target);
+    if (!MakeFolders(t.folder, error)) return false;
     static std::atomic<unsigned> s_counter{0};
-    const std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-    const std::string temporary =
-        folder + "/." + name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    const std::string name = t.target.substr(t.target.rfind('/') == std::string::npos ? 0 : t.target.rfind('/') + 1);
+    t.path = t.folder + "/." + name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++);
+    t.fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (t.fd < 0) {
         error = Cause(errno);
         return false;
     }
-    bool ok = false;
-    try {
-        ok = fill(fd);
-    } catch (...) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    ok = ok && (!exists || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
+    return true;
+}
+
+// Closes and removes the temporary file (a failed or abandoned write).
+void Discard(Temporary& t) noexcept {
+    if (t.fd < 0) return;
+    ::close(t.fd);
+    ::unlink(t.path.c_str());
+    t.fd = -1;
+}
+
+// After the text: syncs, closes and renames the file over the target, then syncs the folder.
+bool Commit(Temporary& t, bool ok, std::string& error) {
+    ok = ok && (!t.exists || ::fchmod(t.fd, t.mode) == 0) && ::fsync(t.fd) == 0;
     if (!ok) error = Cause(errno);
-    if (::close(fd) != 0 && ok) {
+    if (::close(t.fd) != 0 && ok) {
         error = Cause(errno);
         ok = false;
     }
-    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    t.fd = -1;
+    if (ok && ::rename(t.path.c_str(), t.target.c_str()) != 0) {
         error = Cause(errno);
         ok = false;
     }
     if (!ok) {
-        ::unlink(temporary.c_str());
+        ::unlink(t.path.c_str());
         return false;
     }
     // The rename itself reaches the disk once the folder is synced.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+// The atomic write around `fill`, which writes the text to the open temporary file and answers
+// false (errno set) when a write failed.
+bool WriteAtomic(const std::string& path, const std::function<bool(int fd)>& fill, std::string& error) {
+    Temporary t;
+    if (!OpenTemporary(path, t, error)) return false;
+    bool ok = false;
+    try {
+        ok = fill(t.fd);
+    } catch (...) {
+        Discard(t);
+        throw;
+    }
+    return Commit(t, ok, error);
 }
 
 } // namespace
@@ -185,6 +210,58 @@ void TextSink::AppendLong(std::string_view text) {
 
 bool Files::WriteAllTextAtomic(const std::string& path, const std::string& text, std::string& error) {
     return WriteAtomic(path, [&](int fd) { return WriteAll(fd, text); }, error);
+}
+
+struct AtomicTextFile::State {
+    Temporary file;
+    std::atomic<size_t> reserved{0}; // the file's length made ahead of the text
+};
+
+AtomicTextFile::AtomicTextFile() : m_state(std::make_unique<State>()) {}
+
+AtomicTextFile::~AtomicTextFile() { Discard(m_state->file); }
+
+std::unique_ptr<AtomicTextFile> AtomicTextFile::Begin(const std::string& path, std::string& error) {
+    std::unique_ptr<AtomicTextFile> file(new AtomicTextFile());
+    if (!OpenTemporary(path, file->m_state->file, error)) return nullptr;
+    return file;
+}
+
+void AtomicTextFile::Reserve(size_t bytes) noexcept {
+    State& s = *m_state;
+    const size_t had = s.reserved.load(std::memory_order_relaxed);
+    if (bytes <= had || s.file.fd < 0) return;
+#if defined(__linux__)
+    // Grows the file over the room (its length is cut back to the text's at the end); the text
+    // then lands in room already there. Where the file system cannot, nothing is made.
+    if (::fallocate(s.file.fd, 0, static_cast<off_t>(had), static_cast<off_t>(bytes - had)) == 0) {
+        s.reserved.store(bytes, std::memory_order_relaxed);
+    }
+#endif
+}
+
+bool AtomicTextFile::Finish(const std::function<void(TextSink&)>& write, std::string& error) {
+    Temporary& t = m_state->file;
+    if (t.fd < 0) {
+        error = "the file was finished already";
+        return false;
+    }
+    bool ok = false;
+    try {
+        TextSink sink(t.fd);
+        write(sink);
+        ok = sink.Drain();
+        if (!ok) errno = sink.m_errno;
+    } catch (...) {
+        Discard(t);
+        throw;
+    }
+    // Room made beyond the text goes again.
+    if (ok && m_state->reserved.load() > 0) {
+        const off_t end = ::lseek(t.fd, 0, SEEK_CUR);
+        ok = end >= 0 && ::ftruncate(t.fd, end) == 0;
+    }
+    return Commit(t, ok, error);
 }
 
 bool Files::WriteTextAtomic(const std::string& path, const std::function<void(TextSink&)>& write, std::string& error) {

@@ -4,6 +4,7 @@
 // mid-write leaves the old file whole.
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,7 @@ public:
 
 private:
     friend class Files;
+    friend class AtomicTextFile;
     explicit TextSink(int fd) noexcept : m_fd(fd) {}
     void AppendLong(std::string_view text);
     // Writes the buffered text out; answers false once a write has failed.
@@ -51,6 +53,31 @@ private:
     char m_buffer[BUFFER_BYTES];
     char* m_pos = m_buffer;
     char* const m_end = m_buffer + BUFFER_BYTES;
+};
+
+// The atomic write of WriteTextAtomic opened before its text is made, so that room for a large
+// text can be made meanwhile: Begin creates the temporary file beside the target (as the write
+// would), Reserve grows it ahead of the text, Finish writes the text and renames the file over
+// the target. Dropped unfinished, it removes the temporary file and leaves the target alone.
+class AtomicTextFile {
+public:
+    // Null, with the reason in `error`, when there is no file to write (see WriteAllTextAtomic).
+    [[nodiscard]] static std::unique_ptr<AtomicTextFile> Begin(const std::string& path, std::string& error);
+    ~AtomicTextFile();
+    AtomicTextFile(const AtomicTextFile&) = delete;
+    AtomicTextFile& operator=(const AtomicTextFile&) = delete;
+
+    // Makes room for `bytes` of text from the start of the file ahead of it: only a hint (a
+    // failure or a wrong size changes nothing of what is written). May run on another thread
+    // while the text is made, but must have returned before Finish's `write` returns.
+    void Reserve(size_t bytes) noexcept;
+    // Writes the text as WriteTextAtomic does; the file ends where the text ends. Once only.
+    bool Finish(const std::function<void(TextSink&)>& write, std::string& error);
+
+private:
+    AtomicTextFile();
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 class Files {

@@ -8,7 +8,10 @@
 #include "note_engine/MidiParser/MidiParserSO.h"
 #include "note_engine/MidiParser/WorkAside.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,6 +43,64 @@ void CheckInterval(const std::optional<float>& value, const char* what) {
     }
 }
 
+// Room made in the asset's file ahead of its text, on another thread, in steps, up to a size
+// the import raises as it learns more of the song; it stops when it goes away.
+class RoomMaker {
+public:
+    RoomMaker(engine::AtomicTextFile& file, size_t bytes)
+        : m_file(file), m_wanted(bytes), m_work([this] { Make(); }) {}
+    ~RoomMaker() {
+        m_stop.store(true);
+        m_wanted.fetch_add(1); // wakes the maker
+        m_wanted.notify_one();
+        m_work.Join();
+    }
+    RoomMaker(const RoomMaker&) = delete;
+    RoomMaker& operator=(const RoomMaker&) = delete;
+
+    void Grow(size_t bytes) {
+        size_t had = m_wanted.load();
+        while (had < bytes && !m_wanted.compare_exchange_weak(had, bytes)) {
+        }
+        m_wanted.notify_one();
+    }
+
+private:
+    // A step holds the file for a while: the writer, once it runs, waits at most one step.
+    static constexpr size_t STEP_BYTES = 256 * 1024;
+
+    void Make() {
+        size_t made = 0;
+        while (!m_stop.load()) {
+            const size_t wanted = m_wanted.load();
+            if (made >= wanted) {
+                m_wanted.wait(wanted);
+                continue;
+            }
+            made = std::min(wanted, made + STEP_BYTES);
+            m_file.Reserve(made);
+        }
+    }
+
+    engine::AtomicTextFile& m_file;
+    std::atomic<bool> m_stop{false};
+    std::atomic<size_t> m_wanted;
+    WorkAside m_work; // last: started once the rest is ready
+};
+
+// What a note list's entry takes in the asset's text at most but for rare long numbers, and the
+// text around the list.
+constexpr size_t ROOM_ENTRY_BYTES = 148;
+constexpr size_t ROOM_FIXED_BYTES = 512;
+
+// Before the song is read: the text of the real songs measured twelve to twenty-six times the
+// size of their MIDI file.
+size_t RoomForSong(const MidiParserSO& asset) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(SourceMidiFilePath(asset.MidiFileName), ec);
+    return ec ? 0 : static_cast<size_t>(size) * 12;
+}
+
 template <class T>
 T LoadOrNew(const std::string& assetPath, T (*load)(const std::string&)) {
     const std::string file = BuildSafeEditorTools::AssetFilePath(assetPath);
@@ -56,8 +117,20 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     asset.MidiFileName = request.MidiFileName;
     if (request.VerboseLogging) asset.VerboseLogging = *request.VerboseLogging;
     if (request.LogMIDIEventTypes) asset.LogMIDIEventTypes = *request.LogMIDIEventTypes;
+
+    // The asset's file is opened before the song is read, and room for its text is made on
+    // another thread meanwhile: the text is megabytes, and making room for it in the file took
+    // as long as all the rest of an import.
+    const std::string file = BuildSafeEditorTools::AssetFilePath(path);
+    std::string error;
+    const std::unique_ptr<engine::AtomicTextFile> out = engine::AtomicTextFile::Begin(file, error);
+    std::optional<RoomMaker> room;
+    if (out) room.emplace(*out, RoomForSong(asset));
+
     std::vector<int> undefinedNotes;
     asset.ParseMidiFileDeferringWarnings(undefinedNotes);
+    if (!out) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
+    room->Grow(ROOM_FIXED_BYTES + asset.ParsedNotes.size() * ROOM_ENTRY_BYTES);
     // A song can warn about tens of thousands of notes: those lines are logged on another thread
     // while the text is made and written, when nothing else is logged in between (and no
     // subscriber, which hears the log on the main thread, is there).
@@ -71,9 +144,12 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
         if (request.LogNoteCounts) asset.OutputNoteCounts();
     }
     // Written as it is made: a long list's text is megabytes.
-    const std::string file = BuildSafeEditorTools::AssetFilePath(path);
-    std::string error;
-    const bool saved = engine::Files::WriteTextAtomic(file, [&](engine::TextSink& sink) { asset.WriteAssetJson(sink); }, error);
+    const bool saved = out->Finish(
+        [&](engine::TextSink& sink) {
+            asset.WriteAssetJson(sink);
+            room.reset(); // no more room made once the text is there
+        },
+        error);
     if (logger) logger->Join();
     if (!saved) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
     engine::Log::Info("Saved asset " + path);

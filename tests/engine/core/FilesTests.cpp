@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -212,6 +213,50 @@ TEST_F(FilesWrite, AStreamedWriteLandsWholeOrNotAtAll) {
     EXPECT_THROW((void)Files::WriteTextAtomic((dir / "list.json").string(), failing, error), std::runtime_error);
     EXPECT_EQ(Read(dir / "list.json"), expected);
     EXPECT_EQ(Entries(dir), 1u);
+}
+
+TEST_F(FilesWrite, RoomMadeAheadOfTheTextLeavesTheFileWhereTheTextEnds) {
+    // Room larger and smaller than the text, made while the text is written from another
+    // thread, and a file dropped unfinished: the target holds the text or stays as it was, and
+    // no temporary file is left.
+    const fs::path path = dir / "notes" / "list.json";
+    for (const size_t room : {size_t{0}, size_t{100}, size_t{3} << 20}) {
+        SCOPED_TRACE(room);
+        std::string error;
+        const auto file = engine::AtomicTextFile::Begin(path.string(), error);
+        ASSERT_NE(file, nullptr) << error;
+        std::string expected;
+        std::thread maker([&] {
+            for (size_t step = 1; step <= 8; ++step) file->Reserve(room * step / 8);
+        });
+        ASSERT_TRUE(file->Finish(
+            [&](engine::TextSink& sink) {
+                for (int i = 0; i < 20000; ++i) {
+                    const std::string piece = std::to_string(i) + ",";
+                    sink.Append(piece);
+                    expected += piece;
+                }
+                maker.join();
+            },
+            error))
+            << error;
+        EXPECT_EQ(Read(path), expected);
+        EXPECT_EQ(Entries(path.parent_path()), 1u);
+    }
+    const std::string kept = Read(path);
+    {
+        std::string error;
+        auto dropped = engine::AtomicTextFile::Begin(path.string(), error);
+        ASSERT_NE(dropped, nullptr) << error;
+        dropped->Reserve(1 << 20);
+    }
+    EXPECT_EQ(Read(path), kept);
+    EXPECT_EQ(Entries(path.parent_path()), 1u);
+
+    std::ofstream(dir / "in-the-way") << "a file";
+    std::string error;
+    EXPECT_EQ(engine::AtomicTextFile::Begin((dir / "in-the-way" / "list.json").string(), error), nullptr);
+    EXPECT_NE(error.find("in the way"), std::string::npos) << error;
 }
 
 TEST(FilesRead, ReadsWholeFilesAndAnswersNoneForMissingOnes) {
