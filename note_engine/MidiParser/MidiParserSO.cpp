@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <cmath>
 #include <string_view>
 #include <exception>
@@ -192,7 +193,7 @@ public:
     static constexpr size_t MAX_BYTES = engine::JSON_NUMBER_MAX_BYTES; // of a number's text
 
 private:
-    static constexpr int SLOT_BITS = 10;
+    static constexpr int SLOT_BITS = 8;
     static constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
     struct Slot {
         uint64_t bits = 0;
@@ -253,32 +254,74 @@ char* Put(char* at, std::string_view text) {
     return at + text.size();
 }
 
+// The text that ends an entry of the given type and note, made once per pair in use: everything
+// after its elapsed time.
+class EntryTails {
+public:
+    EntryTails() { m_index.fill(-1); }
+
+    std::string_view Tail(NoteInfoTypes type, AllNotes value) {
+        const int t = static_cast<int>(type);
+        const int v = static_cast<int>(value);
+        if (t < 0 || t >= TYPES || v < 0 || v >= VALUES) return Make(type, value, m_scratch);
+        int16_t& at = m_index[static_cast<size_t>(t * VALUES + v)];
+        if (at < 0) {
+            at = static_cast<int16_t>(m_tails.size());
+            Make(type, value, m_tails.emplace_back());
+        }
+        return m_tails[static_cast<size_t>(at)];
+    }
+
+private:
+    static constexpr int TYPES = 3;
+    static constexpr int VALUES = 256;
+
+    std::string_view Make(NoteInfoTypes type, AllNotes value, std::string& into) {
+        // Enumeration names are plain identifiers: nothing to escape.
+        into = ",\n      \"NoteType\": \"";
+        into += m_types.Name(type, m_nameScratch);
+        into += "\",\n      \"NoteValue\": \"";
+        into += m_notes.Name(value, m_nameScratch);
+        into += "\"\n    }";
+        return into;
+    }
+
+    const EnumNames<NoteInfoTypes> m_types;
+    const EnumNames<AllNotes> m_notes;
+    std::array<int16_t, TYPES * VALUES> m_index;
+    std::deque<std::string> m_tails; // (a deque: texts handed out stay where they are)
+    std::string m_scratch, m_nameScratch;
+};
+
 // The list entries [begin, end) of `notes`; the first of the list has no comma before it.
 template <class Out>
 void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size_t end, Out& out) {
-    NumberTexts numbers;
-    const EnumNames<NoteInfoTypes> typeNames;
-    const EnumNames<AllNotes> noteNames;
-    std::string typeScratch, noteScratch;
+    // Deltas repeat through a song; an elapsed time is mostly that of the entry before (the notes
+    // of one instant) or new, so it is kept apart from the deltas' texts.
+    NumberTexts deltas;
+    EntryTails tails;
+    uint64_t lastElapsed = 0;
+    char elapsedText[NumberTexts::MAX_BYTES];
+    size_t elapsedLength = 0;
     for (size_t i = begin; i < end; ++i) {
         const NoteInfoWithTime& note = notes[i];
-        // Enumeration names are plain identifiers: nothing to escape.
-        const std::string_view type = typeNames.Name(note.NoteType, typeScratch);
-        const std::string_view value = noteNames.Name(note.NoteValue.Value, noteScratch);
-        // One entry in one piece of the sink's buffer. A number's text is copied before the
-        // next is looked up: the two may share a slot of the cache.
-        constexpr size_t FIXED_BYTES = 128; // the entry's text but for its four values
-        char* const start = out.Reserve(FIXED_BYTES + 2 * NumberTexts::MAX_BYTES + type.size() + value.size());
+        const std::string_view tail = tails.Tail(note.NoteType, note.NoteValue.Value);
+        const double elapsed = note.ElapsedTimeSeconds;
+        uint64_t elapsedBits = 0;
+        std::memcpy(&elapsedBits, &elapsed, sizeof elapsedBits);
+        if (elapsedLength == 0 || elapsedBits != lastElapsed) {
+            elapsedLength = engine::JsonNumberText(elapsedText, elapsed);
+            lastElapsed = elapsedBits;
+        }
+        // One entry in one piece of the sink's buffer.
+        constexpr size_t FIXED_BYTES = 64; // the entry's text before its tail but for its numbers
+        char* const start = out.Reserve(FIXED_BYTES + 2 * NumberTexts::MAX_BYTES + tail.size());
         char* at = Put(start, i == 0 ? std::string_view("\n    {\n      \"DeltaTimeSeconds\": ")
                                      : std::string_view(",\n    {\n      \"DeltaTimeSeconds\": "));
-        at = Put(at, numbers.Text(note.DeltaTimeSeconds));
+        at = Put(at, deltas.Text(note.DeltaTimeSeconds));
         at = Put(at, ",\n      \"ElapsedTimeSeconds\": ");
-        at = Put(at, numbers.Text(note.ElapsedTimeSeconds));
-        at = Put(at, ",\n      \"NoteType\": \"");
-        at = Put(at, type);
-        at = Put(at, "\",\n      \"NoteValue\": \"");
-        at = Put(at, value);
-        at = Put(at, "\"\n    }");
+        at = Put(at, std::string_view(elapsedText, elapsedLength));
+        at = Put(at, tail);
         out.Commit(static_cast<size_t>(at - start));
     }
 }
