@@ -11,17 +11,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <string>
 
 namespace {
 
-// The first word that is neither an option nor the value of --assets names the sub-command;
-// answers it when no command has that name.
-std::optional<std::string> UnknownCommand(int argc, char** argv) {
+// The first word that is neither an option nor the value of --assets: the sub-command's name
+// (empty when there is none), and whether an -h or --help came before it.
+struct CommandWord {
+    std::string word;
+    bool helpBefore = false;
+};
+
+CommandWord FindCommandWord(int argc, char** argv) {
+    CommandWord found;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--") break;
@@ -29,13 +36,41 @@ std::optional<std::string> UnknownCommand(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (word == "-h" || word == "--help") found.helpBefore = true;
         if (word.starts_with("-")) continue;
-        for (const auto& entry : Kestrane::Tools::RegisteredCommands()) {
-            if (entry.name == word) return std::nullopt;
-        }
-        return word;
+        found.word = word;
+        break;
     }
-    return std::nullopt;
+    return found;
+}
+
+const Kestrane::Tools::CommandEntry* FindCommand(const std::string& name) {
+    for (const auto& entry : Kestrane::Tools::RegisteredCommands()) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+// Ends the process once the tool is done. Everything it wrote is in stdio's buffers (the log's
+// console lines, and std::cout, which stays synchronised with stdio): they are flushed as exit()
+// would, in the same order, and the process leaves without the static destructors, the
+// libraries' finalisers and the unwinding of the command's state, which would only free memory
+// that the process is about to give back whole. Under the sanitizers it returns to end normally,
+// so that the leak check runs.
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTRANE_TOOLS_NORMAL_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRANE_TOOLS_NORMAL_EXIT 1
+#endif
+#endif
+
+int Finish(int code) {
+#if !defined(KESTRANE_TOOLS_NORMAL_EXIT)
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
+    return code;
 }
 
 int RunTool(int argc, char** argv) {
@@ -45,27 +80,32 @@ int RunTool(int argc, char** argv) {
     cli.add_option("--assets", assetRoot, "Folder that \"Assets/...\" paths live in")->capture_default_str();
     cli.require_subcommand(1);
 
-    std::map<CLI::App*, std::pair<RunFunction, WorldSystems>> runners;
-    for (const CommandEntry& entry : RegisteredCommands()) {
-        CLI::App* sub = cli.add_subcommand(entry.name, entry.description);
-        runners[sub] = {entry.setup(*sub), entry.systems};
-    }
-
-    if (const auto unknown = UnknownCommand(argc, argv)) {
+    const CommandWord named = FindCommandWord(argc, argv);
+    const CommandEntry* command = named.word.empty() ? nullptr : FindCommand(named.word);
+    if (!named.word.empty() && command == nullptr) {
         std::string names;
         for (const CommandEntry& entry : RegisteredCommands()) names += (names.empty() ? "" : ", ") + entry.name;
-        std::cerr << "error: unknown sub-command \"" << *unknown << "\"; the sub-commands are: " << names << '\n';
-        return kExitUsage;
+        std::cerr << "error: unknown sub-command \"" << named.word << "\"; the sub-commands are: " << names << '\n';
+        return Finish(kExitUsage);
+    }
+
+    // A command line that names its command sets up that command's options alone: setting up
+    // every command's took a good share of a short run. The general help lists them all.
+    std::map<CLI::App*, std::pair<RunFunction, WorldSystems>> runners;
+    for (const CommandEntry& entry : RegisteredCommands()) {
+        if (command != nullptr && !named.helpBefore && &entry != command) continue;
+        CLI::App* sub = cli.add_subcommand(entry.name, entry.description);
+        runners[sub] = {entry.setup(*sub), entry.systems};
     }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);
-        return code == 0 ? kExitOk : kExitUsage;
+        return Finish(code == 0 ? kExitOk : kExitUsage);
     }
     if (assetRoot.empty()) {
         std::cerr << "error: --assets needs a folder\n";
-        return kExitUsage;
+        return Finish(kExitUsage);
     }
 
     bool allSystems = false;
@@ -95,6 +135,7 @@ int RunTool(int argc, char** argv) {
         std::cerr << "error: " << e.what() << '\n';
         code = kExitFailure;
     }
+    code = Finish(code);
     engine::World::SetCurrent(nullptr);
     return code;
 }
@@ -103,9 +144,9 @@ int RunTool(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        return RunTool(argc, argv);
+        return Finish(RunTool(argc, argv));
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << '\n';
-        return Kestrane::Tools::kExitFailure;
+        return Finish(Kestrane::Tools::kExitFailure);
     }
 }
