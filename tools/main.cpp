@@ -20,15 +20,9 @@
 
 namespace {
 
-// The first word that is neither an option nor the value of --assets: the sub-command's name
-// (empty when there is none), and whether an -h or --help came before it.
-struct CommandWord {
-    std::string word;
-    bool helpBefore = false;
-};
-
-CommandWord FindCommandWord(int argc, char** argv) {
-    CommandWord found;
+// The first word that is neither an option nor the value of --assets names the sub-command
+// (empty: none).
+std::string CommandWord(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--") break;
@@ -36,12 +30,10 @@ CommandWord FindCommandWord(int argc, char** argv) {
             ++i;
             continue;
         }
-        if (word == "-h" || word == "--help") found.helpBefore = true;
         if (word.starts_with("-")) continue;
-        found.word = word;
-        break;
+        return word;
     }
-    return found;
+    return {};
 }
 
 const Kestrane::Tools::CommandEntry* FindCommand(const std::string& name) {
@@ -80,20 +72,21 @@ int RunTool(int argc, char** argv) {
     cli.add_option("--assets", assetRoot, "Folder that \"Assets/...\" paths live in")->capture_default_str();
     cli.require_subcommand(1);
 
-    const CommandWord named = FindCommandWord(argc, argv);
-    const CommandEntry* command = named.word.empty() ? nullptr : FindCommand(named.word);
-    if (!named.word.empty() && command == nullptr) {
+    const std::string named = CommandWord(argc, argv);
+    const CommandEntry* command = named.empty() ? nullptr : FindCommand(named);
+    if (!named.empty() && command == nullptr) {
         std::string names;
         for (const CommandEntry& entry : RegisteredCommands()) names += (names.empty() ? "" : ", ") + entry.name;
-        std::cerr << "error: unknown sub-command \"" << named.word << "\"; the sub-commands are: " << names << '\n';
+        std::cerr << "error: unknown sub-command \"" << named << "\"; the sub-commands are: " << names << '\n';
         return Finish(kExitUsage);
     }
 
-    // A command line that names its command sets up that command's options alone: setting up
-    // every command's took a good share of a short run. The general help lists them all.
+    // A command line that names its command sets up that command's options alone (its help is
+    // its own, wherever the -h stands): setting up every command's took a good share of a short
+    // run. Without one, the general help or the error lists them all.
     std::map<CLI::App*, std::pair<RunFunction, WorldSystems>> runners;
     for (const CommandEntry& entry : RegisteredCommands()) {
-        if (command != nullptr && !named.helpBefore && &entry != command) continue;
+        if (command != nullptr && &entry != command) continue;
         CLI::App* sub = cli.add_subcommand(entry.name, entry.description);
         runners[sub] = {entry.setup(*sub), entry.systems};
     }
