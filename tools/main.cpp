@@ -43,12 +43,6 @@ const Kestrane::Tools::CommandEntry* FindCommand(const std::string& name) {
     return nullptr;
 }
 
-// Ends the process once the tool is done. Everything it wrote is in stdio's buffers (the log's
-// console lines, and std::cout, which stays synchronised with stdio): they are flushed as exit()
-// would, in the same order, and the process leaves without the static destructors, the
-// libraries' finalisers and the unwinding of the command's state, which would only free memory
-// that the process is about to give back whole. Under the sanitizers it returns to end normally,
-// so that the leak check runs.
 #if defined(__SANITIZE_ADDRESS__)
 #define KESTRANE_TOOLS_NORMAL_EXIT 1
 #elif defined(__has_feature)
@@ -57,6 +51,12 @@ const Kestrane::Tools::CommandEntry* FindCommand(const std::string& name) {
 #endif
 #endif
 
+// Ends the process once the tool is done. Everything it wrote is in stdio's buffers (the log's
+// console lines, and std::cout, which stays synchronised with stdio): they are flushed as exit()
+// would, in the same order, and the process leaves without the static destructors, the
+// libraries' finalisers and the unwinding of the command's state, which would only free memory
+// that the process is about to give back whole. Under the sanitizers it returns to end normally,
+// so that the leak check runs.
 int Finish(int code) {
 #if !defined(KESTRANE_TOOLS_NORMAL_EXIT)
     std::fflush(nullptr);
