@@ -313,38 +313,49 @@ struct NoteEvents {
     }
 };
 
-// Merges the runs [bounds[r], bounds[r + 1]) of the notes at `from` in pairs, the earlier run
-// first at a tie, until at most two are left (what a stable sort by time of the runs one after
-// the other gives), going to and fro between `from` and `room`. Answers where they end up.
-MidiNote* MergeRunsDownToTwo(MidiNote* from, MidiNote* room, std::vector<size_t>& bounds) {
-    while (bounds.size() > 3) {
-        std::vector<size_t> next{0};
-        for (size_t r = 0; r + 1 < bounds.size(); r += 2) {
-            const MidiNote* a = from + bounds[r];
-            const MidiNote* const aEnd = from + bounds[r + 1];
-            MidiNote* out = room + bounds[r];
-            if (r + 2 < bounds.size()) {
-                const MidiNote* b = aEnd;
-                const MidiNote* const bEnd = from + bounds[r + 2];
-                // Without a branch on the comparison, which real music makes unpredictable.
-                while (a != aEnd && b != bEnd) {
-                    const bool fromB = b->TimeSeconds < a->TimeSeconds;
-                    *out++ = *(fromB ? b : a);
-                    a += !fromB;
-                    b += fromB;
-                }
-                out = std::copy(a, aEnd, out);
-                std::copy(b, bEnd, out);
-                next.push_back(bounds[r + 2]);
-            } else {
-                std::copy(a, aEnd, out);
-                next.push_back(bounds[r + 1]);
-            }
-        }
-        std::swap(from, room);
-        bounds.swap(next);
+// Merges the tracks' runs of notes, [bounds[t], bounds[t + 1]) of two buffers of the same
+// layout (all in the first at the start), until at most two are left: what a stable sort by time
+// of the runs one after the other gives. Two neighbours are merged at a time, the pair of the
+// fewest notes first, so that the short tracks of a song are not carried through every round.
+struct RunAt {
+    size_t start;
+    size_t count;
+    int buffer;
+};
+
+std::vector<RunAt> MergeRunsDownToTwo(MidiNote* const buffers[2], const std::vector<size_t>& bounds) {
+    std::vector<RunAt> runs;
+    for (size_t t = 0; t + 1 < bounds.size(); ++t) {
+        if (bounds[t + 1] > bounds[t]) runs.push_back({bounds[t], bounds[t + 1] - bounds[t], 0});
     }
-    return from;
+    while (runs.size() > 2) {
+        size_t i = 0;
+        for (size_t j = 1; j + 1 < runs.size(); ++j) {
+            if (runs[j].count + runs[j + 1].count < runs[i].count + runs[i + 1].count) i = j;
+        }
+        const RunAt& first = runs[i];
+        const RunAt& second = runs[i + 1];
+        // Into the second's buffer when the first is in the other one: the merged notes never
+        // reach the second's notes not yet read, which lie after them.
+        const int into = first.buffer == second.buffer ? 1 - first.buffer : second.buffer;
+        const MidiNote* a = buffers[first.buffer] + first.start;
+        const MidiNote* const aEnd = a + first.count;
+        const MidiNote* b = buffers[second.buffer] + second.start;
+        const MidiNote* const bEnd = b + second.count;
+        MidiNote* out = buffers[into] + first.start;
+        // Without a branch on the comparison, which real music makes unpredictable.
+        while (a != aEnd && b != bEnd) {
+            const bool fromB = b->TimeSeconds < a->TimeSeconds;
+            *out++ = *(fromB ? b : a);
+            a += !fromB;
+            b += fromB;
+        }
+        out = std::copy(a, aEnd, out);
+        if (out != b) std::copy(b, bEnd, out);
+        runs[i] = {first.start, first.count + second.count, into};
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+    return runs;
 }
 
 } // namespace
@@ -357,7 +368,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
     result.m_storage = engine::MappedArray<MidiNote>(2 * room);
     result.m_storage.resize(2 * room);
     MidiNote* const notes = result.m_storage.data();
-    result.m_bounds.push_back(0);
+    std::vector<size_t> bounds{0}; // [bounds[t], bounds[t + 1]) is track t's
     NoteEvents out{notes, 0, room, tempo, {}};
     // Formats timed otherwise than by one tempo map for all tracks are read in full.
     bool whole = false;
@@ -373,7 +384,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
             ReadTrack(data, index, discard);
         } else {
             ReadTrack(data, index, out);
-            result.m_bounds.push_back(out.count);
+            bounds.push_back(out.count);
         }
     });
     result.DivisionIsTicksPerQuarterNote = head.DivisionIsTicksPerQuarterNote;
@@ -382,7 +393,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
         const MidiFile file = Parse(bytes);
         result.FinalTempoMicroseconds = file.FinalTempoMicroseconds();
         out.count = 0;
-        result.m_bounds.assign(1, 0);
+        bounds.assign(1, 0);
         for (const MidiTrack& track : file.Tracks) {
             for (const MidiEvent& e : track.Events) {
                 if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) {
@@ -390,20 +401,21 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
                     notes[out.count++] = {e.TimeSeconds, e.NoteNumber, e.Kind == MidiEventKind::NoteOn};
                 }
             }
-            result.m_bounds.push_back(out.count);
+            bounds.push_back(out.count);
         }
     } else {
         const TempoMap map(std::move(tempo), head.TicksPerQuarterNote);
         result.FinalTempoMicroseconds = map.FinalTempo();
-        for (size_t t = 0; t + 1 < result.m_bounds.size(); ++t) {
+        for (size_t t = 0; t + 1 < bounds.size(); ++t) {
             size_t cursor = 0;
-            for (size_t i = result.m_bounds[t]; i < result.m_bounds[t + 1]; ++i) {
+            for (size_t i = bounds[t]; i < bounds[t + 1]; ++i) {
                 notes[i].TimeSeconds = map.Seconds(std::bit_cast<int64_t>(notes[i].TimeSeconds), cursor);
             }
         }
     }
-    result.m_count = out.count;
-    result.m_notes = MergeRunsDownToTwo(notes, notes + room, result.m_bounds);
+    MidiNote* const buffers[2] = {notes, notes + room};
+    const std::vector<RunAt> runs = MergeRunsDownToTwo(buffers, bounds);
+    for (size_t r = 0; r < runs.size(); ++r) result.m_runs[r] = {buffers[runs[r].buffer] + runs[r].start, runs[r].count};
     return result;
 }
 

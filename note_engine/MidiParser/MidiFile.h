@@ -100,7 +100,7 @@ public:
     int TicksPerQuarterNote = 0;
     int64_t FinalTempoMicroseconds = MidiFile::DEFAULT_TEMPO_MICROSECONDS;
 
-    [[nodiscard]] size_t Count() const noexcept { return m_count; }
+    [[nodiscard]] size_t Count() const noexcept { return m_runs[0].count + m_runs[1].count; }
 
     // Calls `visit(note)` for every note in the order of MidiFile::NoteEventPointersInTimeOrder:
     // time, then track, then file order.
@@ -112,19 +112,22 @@ private:
     // The notes and as much room again to merge them into, one mapping: a song's notes are
     // a megabyte and more.
     engine::MappedArray<MidiNote> m_storage;
-    const MidiNote* m_notes = nullptr; // runs in time order one after the other, at most two
-    size_t m_count = 0;
-    std::vector<size_t> m_bounds; // [m_bounds[r], m_bounds[r + 1]) is run r
+    // At most two runs in time order left of the tracks' (the first the earlier at a tie).
+    struct Run {
+        const MidiNote* start = nullptr;
+        size_t count = 0;
+    };
+    Run m_runs[2];
 };
 
 template <class Visit>
 void MidiNotes::InTimeOrder(Visit&& visit) const {
     // The read left at most two runs (ParseNotes merges the others); the last merge is made here,
     // on the way out, the earlier run first at a tie.
-    const MidiNote* a = m_notes;
-    const MidiNote* aEnd = a + (m_bounds.size() > 1 ? m_bounds[1] : 0);
-    const MidiNote* b = aEnd;
-    const MidiNote* bEnd = m_notes + m_count;
+    const MidiNote* a = m_runs[0].start;
+    const MidiNote* const aEnd = a + m_runs[0].count;
+    const MidiNote* b = m_runs[1].start;
+    const MidiNote* const bEnd = b + m_runs[1].count;
     while (a != aEnd && b != bEnd) {
         if (b->TimeSeconds < a->TimeSeconds) visit(*b++);
         else visit(*a++);
