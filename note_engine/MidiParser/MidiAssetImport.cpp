@@ -12,6 +12,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -44,15 +45,13 @@ void CheckInterval(const std::optional<float>& value, const char* what) {
 }
 
 // Room made in the asset's file ahead of its text, on another thread, in steps, up to a size
-// the import raises as it learns more of the song; it stops when it goes away.
+// the import raises as it learns more of the song, until Stop (or its end).
 class RoomMaker {
 public:
     RoomMaker(engine::AtomicTextFile& file, size_t bytes)
         : m_file(file), m_wanted(bytes), m_work([this] { Make(); }) {}
     ~RoomMaker() {
-        m_stop.store(true);
-        m_wanted.fetch_add(1); // wakes the maker
-        m_wanted.notify_one();
+        Stop();
         m_work.Join();
     }
     RoomMaker(const RoomMaker&) = delete;
@@ -62,6 +61,16 @@ public:
         size_t had = m_wanted.load();
         while (had < bytes && !m_wanted.compare_exchange_weak(had, bytes)) {
         }
+        m_wanted.notify_one();
+    }
+    // No more room from now on: returns once no step is under way, without waiting for the
+    // thread to end (it does so on its own, before the maker goes away).
+    void Stop() {
+        {
+            const std::lock_guard<std::mutex> guard(m_stepping);
+            m_stop.store(true);
+        }
+        m_wanted.fetch_add(1); // wakes the maker
         m_wanted.notify_one();
     }
 
@@ -77,12 +86,15 @@ private:
                 m_wanted.wait(wanted);
                 continue;
             }
+            const std::lock_guard<std::mutex> guard(m_stepping);
+            if (m_stop.load()) break;
             made = std::min(wanted, made + STEP_BYTES);
             m_file.Reserve(made);
         }
     }
 
     engine::AtomicTextFile& m_file;
+    std::mutex m_stepping; // held for a step
     std::atomic<bool> m_stop{false};
     std::atomic<size_t> m_wanted;
     WorkAside m_work; // last: started once the rest is ready
@@ -92,6 +104,7 @@ private:
 // text around the list.
 constexpr size_t ROOM_ENTRY_BYTES = 148;
 constexpr size_t ROOM_FIXED_BYTES = 512;
+constexpr size_t ROOM_MADE_ASIDE_FROM = size_t{512} << 10;
 
 // Before the song is read: the text of the real songs measured twelve to twenty-six times the
 // size of their MIDI file.
@@ -125,12 +138,16 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     std::string error;
     const std::unique_ptr<engine::AtomicTextFile> out = engine::AtomicTextFile::Begin(file, error);
     std::optional<RoomMaker> room;
-    if (out) room.emplace(*out, RoomForSong(asset));
+    // (A short text is written faster than a thread starts.)
+    if (const size_t bytes = RoomForSong(asset); out && bytes >= ROOM_MADE_ASIDE_FROM) room.emplace(*out, bytes);
 
     std::vector<int> undefinedNotes;
-    asset.ParseMidiFileDeferringWarnings(undefinedNotes);
+    // The room grows as soon as the file is read: the named notes are the list's entries but
+    // for a few.
+    asset.ParseMidiFileDeferringWarnings(undefinedNotes, [&](size_t named) {
+        if (room) room->Grow(ROOM_FIXED_BYTES + named * ROOM_ENTRY_BYTES);
+    });
     if (!out) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
-    room->Grow(ROOM_FIXED_BYTES + asset.ParsedNotes.size() * ROOM_ENTRY_BYTES);
     // A song can warn about tens of thousands of notes: those lines are logged on another thread
     // while the text is made and written, when nothing else is logged in between (and no
     // subscriber, which hears the log on the main thread, is there).
@@ -147,7 +164,7 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     const bool saved = out->Finish(
         [&](engine::TextSink& sink) {
             asset.WriteAssetJson(sink);
-            room.reset(); // no more room made once the text is there
+            if (room) room->Stop(); // no more room once the text is there
         },
         error);
     if (logger) logger->Join();

@@ -413,6 +413,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
             }
         }
     }
+    for (size_t i = 0; i < out.count; ++i) ++result.m_countOf[static_cast<size_t>(notes[i].NoteNumber) & 127];
     MidiNote* const buffers[2] = {notes, notes + room};
     const std::vector<RunAt> runs = MergeRunsDownToTwo(buffers, bounds);
     for (size_t r = 0; r < runs.size(); ++r) result.m_runs[r] = {buffers[runs[r].buffer] + runs[r].start, runs[r].count};

@@ -10,6 +10,7 @@
 // division counts ticks per second and ignores tempo.
 #include "engine/core/MappedArray.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -101,6 +102,10 @@ public:
     int64_t FinalTempoMicroseconds = MidiFile::DEFAULT_TEMPO_MICROSECONDS;
 
     [[nodiscard]] size_t Count() const noexcept { return m_runs[0].count + m_runs[1].count; }
+    // How many of the notes have the number `number` (0..127).
+    [[nodiscard]] size_t CountOf(int number) const noexcept {
+        return number >= 0 && number < 128 ? m_countOf[static_cast<size_t>(number)] : 0;
+    }
 
     // Calls `visit(note)` for every note in the order of MidiFile::NoteEventPointersInTimeOrder:
     // time, then track, then file order.
@@ -118,6 +123,7 @@ private:
         size_t count = 0;
     };
     Run m_runs[2];
+    std::array<uint32_t, 128> m_countOf{};
 };
 
 template <class Visit>

@@ -30,12 +30,18 @@ void MidiParserSO::ParseMidiFile() {
     BeginMidiEventParse();
 }
 
-void MidiParserSO::ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes) {
+void MidiParserSO::ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes,
+                                                   const std::function<void(size_t namedNotes)>& notesRead) {
     struct Deferral {
         std::vector<int>*& target;
-        ~Deferral() { target = nullptr; }
-    } deferral{m_undefinedNotes};
+        const std::function<void(size_t)>*& heard;
+        ~Deferral() {
+            target = nullptr;
+            heard = nullptr;
+        }
+    } deferral{m_undefinedNotes, m_notesRead};
     m_undefinedNotes = VerboseLogging ? nullptr : &undefinedNotes;
+    m_notesRead = notesRead ? &notesRead : nullptr;
     ParseMidiFile();
 }
 
@@ -69,6 +75,11 @@ void MidiParserSO::BeginMidiEventParse() {
         const MidiNotes notes = MidiFile::ReadNotes(path);
         if (notes.DivisionIsTicksPerQuarterNote) m_ticksPerQuarterNote = notes.TicksPerQuarterNote;
         m_tempoInMicroseconds = notes.FinalTempoMicroseconds;
+        if (m_notesRead != nullptr) {
+            size_t named = 0;
+            for (int n = 1; n < 128; ++n) named += LogicNoteValue::IsDefined(n) ? notes.CountOf(n) : 0;
+            (*m_notesRead)(named);
+        }
         ParsedNotes.reserve(notes.Count());
         if (m_undefinedNotes != nullptr && !VerboseLogging) {
             m_undefinedNotes->reserve(notes.Count());

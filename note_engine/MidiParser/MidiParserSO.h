@@ -13,6 +13,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ public:
     // ParseMidiFile with the warnings for note numbers without a name held back: their numbers
     // go to `undefinedNotes` in order, for the caller to log with LogUndefinedNotes before
     // anything else it logs. With verbose logging they are logged in place, among the notes.
-    void ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes);
+    // `notesRead`, when given, hears the count of named notes as soon as the file is read, before
+    // the list is made (a few more than its entries: notes repeated at one instant have none).
+    void ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes, const std::function<void(size_t namedNotes)>& notesRead = {});
     static void LogUndefinedNotes(const std::vector<int>& numbers);
     // Throws the MIDI reader's error for a file it cannot read (ParsedNotes is then empty).
     void BeginMidiEventParse();
@@ -93,6 +96,7 @@ private:
     double m_instantSeconds = 0.0;     // file time of the instant m_notesSeen belongs to
     double m_lastEntrySeconds = 0.0;   // file time of the last entry appended
     std::vector<int>* m_undefinedNotes = nullptr; // while a parse holds back their warnings
+    const std::function<void(size_t)>* m_notesRead = nullptr; // while a parse has one
 };
 
 // The asset's JSON file; throws engine::InvalidOperationException when it cannot be read and
