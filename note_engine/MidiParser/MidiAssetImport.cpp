@@ -63,6 +63,12 @@ public:
         }
         m_wanted.notify_one();
     }
+    // The room wanted once the text's length is known: more than that is not made (what was
+    // made already stays, to be cut back with the text's end).
+    void Aim(size_t bytes) {
+        m_wanted.store(bytes);
+        m_wanted.notify_one();
+    }
     // No more room from now on: returns once no step is under way, without waiting for the
     // thread to end (it does so on its own, before the maker goes away).
     void Stop() {
@@ -148,6 +154,9 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
         if (room) room->Grow(ROOM_FIXED_BYTES + named * ROOM_ENTRY_BYTES);
     });
     if (!out) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
+    // Notes repeated at one instant have no entry: a song of many tracks in unison has far fewer
+    // entries than named notes.
+    if (room) room->Aim(ROOM_FIXED_BYTES + asset.ParsedNotes.size() * ROOM_ENTRY_BYTES);
     // A song can warn about tens of thousands of notes: those lines are logged on another thread
     // while the text is made and written, when nothing else is logged in between (and no
     // subscriber, which hears the log on the main thread, is there).

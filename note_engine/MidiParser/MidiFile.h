@@ -135,8 +135,12 @@ void MidiNotes::InTimeOrder(Visit&& visit) const {
     const MidiNote* b = m_runs[1].start;
     const MidiNote* const bEnd = b + m_runs[1].count;
     while (a != aEnd && b != bEnd) {
-        if (b->TimeSeconds < a->TimeSeconds) visit(*b++);
-        else visit(*a++);
+        // Without a branch on the comparison, which real music makes unpredictable.
+        const bool fromB = b->TimeSeconds < a->TimeSeconds;
+        const MidiNote& next = *(fromB ? b : a);
+        a += !fromB;
+        b += fromB;
+        visit(next);
     }
     for (; a != aEnd; ++a) visit(*a);
     for (; b != bEnd; ++b) visit(*b);
