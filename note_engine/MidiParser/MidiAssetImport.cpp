@@ -45,7 +45,9 @@ void CheckInterval(const std::optional<float>& value, const char* what) {
 }
 
 // Room made in the asset's file ahead of its text, on another thread, in steps, up to a size
-// the import raises as it learns more of the song, until Stop (or its end).
+// the import raises as it learns more of the song, until Stop (or its end). Work handed over with
+// Then runs on the same thread once the room wanted is there: a thread already running takes it
+// at once, where a new one took a good while to start.
 class RoomMaker {
 public:
     RoomMaker(engine::AtomicTextFile& file, size_t bytes)
@@ -61,41 +63,66 @@ public:
         size_t had = m_wanted.load();
         while (had < bytes && !m_wanted.compare_exchange_weak(had, bytes)) {
         }
-        m_wanted.notify_one();
+        Wake();
     }
     // The room wanted once the text's length is known: more than that is not made (what was
     // made already stays, to be cut back with the text's end).
     void Aim(size_t bytes) {
         m_wanted.store(bytes);
-        m_wanted.notify_one();
+        Wake();
     }
     // No more room from now on: returns once no step is under way, without waiting for the
-    // thread to end (it does so on its own, before the maker goes away).
+    // thread to end (it does so on its own, before the maker goes away, after any work given).
     void Stop() {
         {
             const std::lock_guard<std::mutex> guard(m_stepping);
             m_stop.store(true);
         }
-        m_wanted.fetch_add(1); // wakes the maker
-        m_wanted.notify_one();
+        Wake();
+    }
+    // Work for the thread after the room (once); WaitThen waits for it and throws what it threw.
+    void Then(std::function<void()> work) {
+        m_then = std::move(work);
+        m_thenState.store(1);
+        Wake();
+    }
+    void WaitThen() {
+        m_thenState.wait(1);
+        if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
     }
 
 private:
     // A step holds the file for a while: the writer, once it runs, waits at most one step.
     static constexpr size_t STEP_BYTES = 256 * 1024;
 
+    void Wake() {
+        m_epoch.fetch_add(1);
+        m_epoch.notify_one();
+    }
     void Make() {
         size_t made = 0;
-        while (!m_stop.load()) {
+        for (;;) {
+            const uint32_t epoch = m_epoch.load();
             const size_t wanted = m_wanted.load();
-            if (made >= wanted) {
-                m_wanted.wait(wanted);
+            if (!m_stop.load() && made < wanted) {
+                const std::lock_guard<std::mutex> guard(m_stepping);
+                if (m_stop.load()) continue;
+                made = std::min(wanted, made + STEP_BYTES);
+                m_file.Reserve(made);
                 continue;
             }
-            const std::lock_guard<std::mutex> guard(m_stepping);
-            if (m_stop.load()) break;
-            made = std::min(wanted, made + STEP_BYTES);
-            m_file.Reserve(made);
+            if (m_thenState.load() == 1) {
+                try {
+                    m_then();
+                } catch (...) {
+                    m_failure = std::current_exception();
+                }
+                m_thenState.store(2);
+                m_thenState.notify_one();
+                continue;
+            }
+            if (m_stop.load()) return;
+            m_epoch.wait(epoch);
         }
     }
 
@@ -103,6 +130,10 @@ private:
     std::mutex m_stepping; // held for a step
     std::atomic<bool> m_stop{false};
     std::atomic<size_t> m_wanted;
+    std::atomic<uint32_t> m_epoch{0};
+    std::function<void()> m_then;
+    std::atomic<int> m_thenState{0}; // 0 none, 1 given, 2 done
+    std::exception_ptr m_failure;
     WorkAside m_work; // last: started once the rest is ready
 };
 
@@ -163,7 +194,9 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     const bool logAside = !request.LogNoteCounts && undefinedNotes.size() >= WARNINGS_LOGGED_ASIDE &&
                           !engine::Log::HasSubscribers();
     std::optional<WorkAside> logger;
-    if (logAside) {
+    if (logAside && room) {
+        room->Then([&] { MidiParserSO::LogUndefinedNotes(undefinedNotes); });
+    } else if (logAside) {
         logger.emplace([&] { MidiParserSO::LogUndefinedNotes(undefinedNotes); });
     } else {
         MidiParserSO::LogUndefinedNotes(undefinedNotes);
@@ -177,6 +210,7 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
         },
         error);
     if (logger) logger->Join();
+    if (logAside && room) room->WaitThen();
     if (!saved) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
     engine::Log::Info("Saved asset " + path);
     return path;
