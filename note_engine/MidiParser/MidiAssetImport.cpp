@@ -142,6 +142,8 @@ private:
 constexpr size_t ROOM_ENTRY_BYTES = 148;
 constexpr size_t ROOM_FIXED_BYTES = 512;
 constexpr size_t ROOM_MADE_ASIDE_FROM = size_t{512} << 10;
+constexpr size_t ELAPSED_MADE_ASIDE_FROM = 2048;
+constexpr size_t ELAPSED_MADE_ASIDE_BELOW = 32768;
 
 // Before the song is read: the text of the real songs measured twelve to twenty-six times the
 // size of their MIDI file.
@@ -194,8 +196,21 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     const bool logAside = !request.LogNoteCounts && undefinedNotes.size() >= WARNINGS_LOGGED_ASIDE &&
                           !engine::Log::HasSubscribers();
     std::optional<WorkAside> logger;
+    // With a thread at hand, the list's elapsed times are made from its end there while the text
+    // is made from its start here; the warnings follow. (A list long enough to be made in parts
+    // on threads of its own is left to that.)
+    std::optional<MidiParserSO::ElapsedTexts> elapsed;
+    if (room && asset.ParsedNotes.size() >= ELAPSED_MADE_ASIDE_FROM && asset.ParsedNotes.size() < ELAPSED_MADE_ASIDE_BELOW &&
+        MidiParserSO::ElapsedTexts::WorthMakingAside(asset.ParsedNotes)) {
+        elapsed.emplace(asset.ParsedNotes);
+    }
+    if (room && (logAside || elapsed)) {
+        room->Then([&] {
+            if (elapsed) elapsed->Make();
+            if (logAside) MidiParserSO::LogUndefinedNotes(undefinedNotes);
+        });
+    }
     if (logAside && room) {
-        room->Then([&] { MidiParserSO::LogUndefinedNotes(undefinedNotes); });
     } else if (logAside) {
         logger.emplace([&] { MidiParserSO::LogUndefinedNotes(undefinedNotes); });
     } else {
@@ -205,12 +220,12 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     // Written as it is made: a long list's text is megabytes.
     const bool saved = out->Finish(
         [&](engine::TextSink& sink) {
-            asset.WriteAssetJson(sink);
+            asset.WriteAssetJson(sink, elapsed ? &*elapsed : nullptr);
             if (room) room->Stop(); // no more room once the text is there
         },
         error);
     if (logger) logger->Join();
-    if (logAside && room) room->WaitThen();
+    if (room && (logAside || elapsed)) room->WaitThen();
     if (!saved) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
     engine::Log::Info("Saved asset " + path);
     return path;

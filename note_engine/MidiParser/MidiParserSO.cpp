@@ -306,7 +306,8 @@ private:
 
 // The list entries [begin, end) of `notes`; the first of the list has no comma before it.
 template <class Out>
-void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size_t end, Out& out) {
+void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size_t end, Out& out,
+                  MidiParserSO::ElapsedTexts* made = nullptr) {
     // Deltas repeat through a song; an elapsed time is mostly that of the entry before (the notes
     // of one instant) or new, so it is kept apart from the deltas' texts.
     NumberTexts deltas;
@@ -320,7 +321,12 @@ void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size
         const double elapsed = note.ElapsedTimeSeconds;
         uint64_t elapsedBits = 0;
         std::memcpy(&elapsedBits, &elapsed, sizeof elapsedBits);
-        if (elapsedLength == 0 || elapsedBits != lastElapsed) {
+        const std::string_view elapsedMade = made != nullptr ? made->Made(i) : std::string_view();
+        if (!elapsedMade.empty()) {
+            std::memcpy(elapsedText, elapsedMade.data(), elapsedMade.size());
+            elapsedLength = elapsedMade.size();
+            lastElapsed = elapsedBits;
+        } else if (elapsedLength == 0 || elapsedBits != lastElapsed) {
             elapsedLength = engine::JsonNumberText(elapsedText, elapsed);
             lastElapsed = elapsedBits;
         }
@@ -384,7 +390,7 @@ void WriteAllEntries(const std::vector<NoteInfoWithTime>& notes, Out& out) {
 }
 
 template <class Out>
-void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
+void WriteAssetJsonTo(const MidiParserSO& asset, Out& out, MidiParserSO::ElapsedTexts* elapsed) {
     const auto text = [](const std::string& value) {
         return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };
@@ -399,7 +405,8 @@ void WriteAssetJsonTo(const MidiParserSO& asset, Out& out) {
         out.Append("[]");
     } else {
         out.Append('[');
-        WriteAllEntries(notes, out);
+        if (elapsed != nullptr) WriteEntries(notes, 0, notes.size(), out, elapsed);
+        else WriteAllEntries(notes, out);
         out.Append("\n  ]");
     }
     out.Append(",\n  \"VerboseLogging\": ");
@@ -417,11 +424,59 @@ std::string MidiParserSO::AssetJsonText() const {
     std::string text;
     text.reserve(256 + ParsedNotes.size() * ENTRY_BYTES);
     StringOut out{text};
-    WriteAssetJsonTo(*this, out);
+    WriteAssetJsonTo(*this, out, nullptr);
     return text;
 }
 
-void MidiParserSO::WriteAssetJson(engine::TextSink& sink) const { WriteAssetJsonTo(*this, sink); }
+void MidiParserSO::WriteAssetJson(engine::TextSink& sink, ElapsedTexts* elapsed) const {
+    WriteAssetJsonTo(*this, sink, elapsed);
+}
+
+MidiParserSO::ElapsedTexts::ElapsedTexts(const std::vector<NoteInfoWithTime>& notes)
+    : m_notes(notes), m_low(notes.size()), m_lowSeen(notes.size()) {}
+
+bool MidiParserSO::ElapsedTexts::WorthMakingAside(const std::vector<NoteInfoWithTime>& notes) {
+    constexpr size_t SAMPLES = 16;
+    constexpr size_t LONG_TEXT = 12;
+    if (notes.size() < SAMPLES) return false;
+    size_t longOnes = 0;
+    char text[engine::JSON_NUMBER_MAX_BYTES];
+    for (size_t s = 0; s < SAMPLES; ++s) {
+        longOnes += engine::JsonNumberText(text, notes[notes.size() * s / SAMPLES].ElapsedTimeSeconds) > LONG_TEXT;
+    }
+    return longOnes * 2 >= SAMPLES;
+}
+
+void MidiParserSO::ElapsedTexts::Make() noexcept {
+    static_assert(sizeof(Text::bytes) >= 24, "room for the longest text of a number");
+    constexpr size_t LOOK = 64; // entries between looks at the other side
+    // Made here, so that the writer's thread never waits for the memory; the writer looks at
+    // the texts only after m_low tells it some are made.
+    m_texts = engine::MappedArray<Text>(m_notes.size());
+    m_texts.resize(m_notes.size());
+    size_t writer = 0;
+    for (size_t i = m_notes.size(); i-- > 0;) {
+        if (i % LOOK == 0) writer = m_writer.load(std::memory_order_relaxed);
+        if (i <= writer + LOOK) break; // met the writer
+        Text& text = m_texts[i];
+        char bytes[engine::JSON_NUMBER_MAX_BYTES];
+        const size_t length = engine::JsonNumberText(bytes, m_notes[i].ElapsedTimeSeconds);
+        if (length > sizeof text.bytes) break; // never for a float; the writer makes the rest
+        std::memcpy(text.bytes, bytes, length);
+        text.length = static_cast<uint8_t>(length);
+        if (i % LOOK == 0) m_low.store(i, std::memory_order_release);
+    }
+}
+
+std::string_view MidiParserSO::ElapsedTexts::Made(size_t i) noexcept {
+    constexpr size_t LOOK = 64;
+    if (i < m_lowSeen && i % LOOK == 0) {
+        m_writer.store(i, std::memory_order_relaxed);
+        m_lowSeen = m_low.load(std::memory_order_acquire);
+    }
+    if (i < m_lowSeen) return {};
+    return {m_texts[i].bytes, m_texts[i].length};
+}
 
 void from_json(const nlohmann::json& j, MidiParserSO& asset) {
     if (!j.is_object()) throw engine::FormatException("A MIDI note-list asset must be a JSON object");

@@ -5,12 +5,14 @@
 // Every entry's ElapsedTimeSeconds is its time from the start of the file (the tracks play in
 // parallel), and DeltaTimeSeconds the time since the entry before it, so the deltas of the list add
 // up to each entry's elapsed time.
+#include "engine/core/MappedArray.h"
 #include "note_engine/MidiParser/SourceMidi.h"
 #include "note_engine/NoteEvents/NoteInfo.h"
 #include "note_engine/NoteEvents/NotesSeenDictionary.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <atomic>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -60,8 +62,36 @@ public:
     // The asset file's text: the same text as the JSON of to_json written with an indent of two,
     // made without building that JSON (a long list took most of an import's time).
     [[nodiscard]] std::string AssetJsonText() const;
-    // The same text into a streamed file write.
-    void WriteAssetJson(engine::TextSink& sink) const;
+    // The texts of the list's elapsed times, made from the end of the list on another thread
+    // (Make) while WriteAssetJson makes the asset's text from its start: the writer takes the
+    // texts made already, the maker stops where it meets the writer. Long numbers take most of a
+    // list's text to make.
+    class ElapsedTexts {
+    public:
+        explicit ElapsedTexts(const std::vector<NoteInfoWithTime>& notes);
+        void Make() noexcept;
+        // Whether the list's times look worth it: mostly long numbers (short ones are made as
+        // fast as they are handed over).
+        [[nodiscard]] static bool WorthMakingAside(const std::vector<NoteInfoWithTime>& notes);
+        // The writer's side, entry after entry: the text of entry i when it is made, else empty.
+        // (Each side looks at the other's progress only now and then: a line of memory written
+        // by one core and read by the other at every entry cost more than the texts.)
+        [[nodiscard]] std::string_view Made(size_t i) noexcept;
+
+    private:
+        struct Text {
+            uint8_t length = 0;
+            char bytes[31];
+        };
+        const std::vector<NoteInfoWithTime>& m_notes;
+        engine::MappedArray<Text> m_texts;
+        alignas(64) std::atomic<size_t> m_low;       // the texts of entries [m_low, end) are made
+        alignas(64) std::atomic<size_t> m_writer{0}; // the entry the writer is at, now and then
+        size_t m_lowSeen;                            // the writer's last look at m_low
+    };
+
+    // The same text into a streamed file write; `elapsed`, when given, is made beside it.
+    void WriteAssetJson(engine::TextSink& sink, ElapsedTexts* elapsed = nullptr) const;
 
     friend void to_json(nlohmann::json& j, const MidiParserSO& asset);
     friend void from_json(const nlohmann::json& j, MidiParserSO& asset);
