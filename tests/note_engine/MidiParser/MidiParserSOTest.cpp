@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 using namespace Tamberlo;
 using midi_test::File;
@@ -257,4 +259,42 @@ TEST_F(MidiParserTest, ImportOverAnAssetKeepsItsSettingsAndRefusesADamagedOne) {
     WriteText(file, replace("\"VerboseLogging\": false", "\"VerboseLogging\": true"));
     ImportNoteListAsset({.MidiFileName = "kick.mid"});
     EXPECT_EQ(*engine::Files::ReadAllText(file), replace("\"VerboseLogging\": false", "\"VerboseLogging\": true"));
+}
+
+TEST(MidiParserText, ElapsedTimesMadeOnAnotherThreadGiveTheSameText) {
+    // Long numbers (what makes a list's times worth making aside) and short ones, the maker
+    // started before, with and after the writer: the text is the list's own every time.
+    engine::testing::Harness h;
+    MidiParserSO asset;
+    asset.MidiFileName = "long.mid";
+    for (int i = 0; i < 9000; ++i) {
+        NoteInfoWithTime note;
+        note.NoteType = i % 2 == 0 ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff;
+        note.NoteValue.Value = static_cast<AllNotes>(24 + i % 24);
+        note.ElapsedTimeSeconds = i % 3 == 0 ? static_cast<float>(i) * 0.25f : static_cast<float>(i) * 0.1f;
+        note.DeltaTimeSeconds = 0.1f;
+        asset.ParsedNotes.push_back(note);
+    }
+    ASSERT_TRUE(MidiParserSO::ElapsedTexts::WorthMakingAside(asset.ParsedNotes));
+    const std::string expected = asset.AssetJsonText();
+    const std::string file = engine::Application::PersistentDataPath() + "/list.json";
+    for (int start : {0, 1, 2}) {
+        SCOPED_TRACE(start);
+        MidiParserSO::ElapsedTexts elapsed(asset.ParsedNotes);
+        std::thread maker;
+        if (start == 0) maker = std::thread([&] { elapsed.Make(); });
+        std::string error;
+        ASSERT_TRUE(engine::Files::WriteTextAtomic(
+            file,
+            [&](engine::TextSink& sink) {
+                if (start == 1) maker = std::thread([&] { elapsed.Make(); });
+                asset.WriteAssetJson(sink, &elapsed);
+            },
+            error))
+            << error;
+        if (start == 2) elapsed.Make(); // after the writer: nothing left to make
+        if (maker.joinable()) maker.join();
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected);
+    }
 }
