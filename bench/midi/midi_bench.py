@@ -108,7 +108,7 @@ def run(command):
 
 def main():
     args = sys.argv[1:]
-    rounds = 5
+    rounds = 9
     if "--rounds" in args:
         i = args.index("--rounds")
         rounds = int(args[i + 1])
