@@ -345,6 +345,29 @@ void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size
 
 constexpr size_t ENTRY_BYTES = 170; // an entry takes 150 to 165 bytes
 
+// Where a part of a long list made on another thread goes: room sized for the part beforehand,
+// filled in place (a string's growth by each entry filled it with zeros first).
+struct PartOut {
+    engine::MappedArray<char>& text;
+    char* Reserve(size_t count) {
+        if (text.capacity() - text.size() < count) throw std::length_error("a part of the note list outgrew its room");
+        return text.data() + text.size();
+    }
+    void Commit(size_t count) { text.resize(text.size() + count); }
+};
+
+// The most an entry's text takes: its text before the tail, two numbers and the longest tail.
+size_t MaxEntryBytes() {
+    static const size_t bytes = [] {
+        size_t types = 0, notes = 0;
+        for (const auto& [value, name] : engine::EnumInfo<NoteInfoTypes>::Entries) types = std::max(types, std::string_view(name).size());
+        for (const auto& [value, name] : engine::EnumInfo<AllNotes>::Entries) notes = std::max(notes, std::string_view(name).size());
+        constexpr size_t TAIL_TEXT = 64; // a tail's text but for its names
+        return 64 + 2 * NumberTexts::MAX_BYTES + TAIL_TEXT + types + notes;
+    }();
+    return bytes;
+}
+
 // A long list's entries are made in parts on other threads while this one makes the first part
 // into `out`; the parts follow in order. Starting a thread costs tens of microseconds, formatting
 // ten thousand entries about a millisecond: shorter lists are made here alone.
@@ -360,15 +383,15 @@ void WriteAllEntries(const std::vector<NoteInfoWithTime>& notes, Out& out) {
     }
     const auto bound = [&](size_t part) { return notes.size() * part / parts; };
     struct Part {
-        std::string text;
+        engine::MappedArray<char> text;
         std::optional<WorkAside> work;
     };
     std::vector<Part> made(parts - 1);
     for (size_t p = 1; p < parts; ++p) {
         Part& part = made[p - 1];
         part.work.emplace([&notes, &part, begin = bound(p), end = bound(p + 1)] {
-            part.text.reserve((end - begin) * ENTRY_BYTES);
-            StringOut text{part.text};
+            part.text = engine::MappedArray<char>((end - begin) * MaxEntryBytes());
+            PartOut text{part.text};
             WriteEntries(notes, begin, end, text);
         });
     }
@@ -384,7 +407,7 @@ void WriteAllEntries(const std::vector<NoteInfoWithTime>& notes, Out& out) {
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
-        if (!failure) out.Append(std::string_view(part.text));
+        if (!failure) out.Append(std::string_view(part.text.data(), part.text.size()));
     }
     if (failure) std::rethrow_exception(failure);
 }
