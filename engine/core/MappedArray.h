@@ -1,9 +1,8 @@
 #pragma once
 // A fixed-capacity array of plain values in a mapping of its own, for the large lists a tool
-// fills once and drops (an import's notes). On this kind of machine the first touch of every
-// 4 KB page of fresh memory cost about a microsecond and a half, a good part of an import; a
-// large array is therefore asked to be backed by huge pages where the system allows it, which
-// takes one fault for 2 MB.
+// fills once and drops (an import's notes): fresh zeroed memory, touched only as far as it is
+// filled (the first touch of each 4 KB page cost about a microsecond and a half here), with no
+// growth and no copies on the way.
 #include <cstddef>
 #include <new>
 #include <stdexcept>

@@ -16,9 +16,8 @@ struct Note {
 
 } // namespace
 
-TEST(MappedArray, HoldsUpToItsCapacityInPagesOrHugePagesAlike) {
-    // Small arrays take plain pages, large ones a huge-page mapping: both start zeroed, fill to
-    // their capacity and refuse one more.
+TEST(MappedArray, HoldsUpToItsCapacityAndRefusesOneMore) {
+    // Small and large arrays start zeroed, fill to their capacity and refuse one more.
     for (size_t capacity : {size_t{1}, size_t{1000}, size_t{40000}, size_t{300000}}) {
         SCOPED_TRACE(capacity);
         engine::MappedArray<Note> notes(capacity);
