@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <cstring>
 #include <filesystem>
@@ -182,50 +183,8 @@ MidiTrack ParseTrack(std::span<const uint8_t> data, int index) {
     return track;
 }
 
-struct TempoChange {
-    int64_t Tick;
-    int64_t Microseconds;
-};
-
-// Seconds at each tick of a stretch of ticks under a tempo map sorted by tick.
-class TempoMap {
-public:
-    explicit TempoMap(std::vector<TempoChange> changes, int ticksPerQuarter) : m_ticksPerQuarter(ticksPerQuarter) {
-        std::stable_sort(changes.begin(), changes.end(),
-                         [](const TempoChange& a, const TempoChange& b) { return a.Tick < b.Tick; });
-        m_changes.push_back({0, MidiFile::DEFAULT_TEMPO_MICROSECONDS});
-        for (const TempoChange& change : changes) {
-            // Two changes at one tick: the later one in file order holds.
-            if (change.Tick == m_changes.back().Tick) m_changes.back().Microseconds = change.Microseconds;
-            else m_changes.push_back(change);
-        }
-        m_startSeconds.push_back(0.0);
-        for (size_t i = 1; i < m_changes.size(); ++i) {
-            m_startSeconds.push_back(m_startSeconds.back() + Span(m_changes[i - 1], m_changes[i].Tick));
-        }
-    }
-    // Walking a track in tick order, `cursor` (start it at 0) moves forward with the ticks, so a
-    // whole track costs one pass over the map; a tick behind the cursor is found by bisection.
-    [[nodiscard]] double Seconds(int64_t tick, size_t& cursor) const {
-        if (cursor >= m_changes.size() || m_changes[cursor].Tick > tick) {
-            auto after = std::upper_bound(m_changes.begin(), m_changes.end(), tick,
-                                          [](int64_t t, const TempoChange& c) { return t < c.Tick; });
-            cursor = static_cast<size_t>(after - m_changes.begin()) - 1; // the first change is at tick 0
-        }
-        while (cursor + 1 < m_changes.size() && m_changes[cursor + 1].Tick <= tick) ++cursor;
-        return m_startSeconds[cursor] + Span(m_changes[cursor], tick);
-    }
-    [[nodiscard]] int64_t FinalTempo() const { return m_changes.back().Microseconds; }
-
-private:
-    [[nodiscard]] double Span(const TempoChange& from, int64_t toTick) const {
-        return static_cast<double>(toTick - from.Tick) * static_cast<double>(from.Microseconds) /
-               (static_cast<double>(m_ticksPerQuarter) * 1000000.0);
-    }
-    int m_ticksPerQuarter;
-    std::vector<TempoChange> m_changes;
-    std::vector<double> m_startSeconds;
-};
+using detail::TempoChange;
+using detail::TempoMap;
 
 std::vector<TempoChange> TempoChangesOf(const MidiTrack& track) {
     std::vector<TempoChange> changes;
@@ -284,6 +243,42 @@ void ReadChunks(std::span<const uint8_t> bytes, MidiFile& file, Track&& track) {
 
 } // namespace
 
+detail::TempoMap::TempoMap(std::vector<TempoChange> changes, int ticksPerQuarter) : m_ticksPerQuarter(ticksPerQuarter) {
+    std::stable_sort(changes.begin(), changes.end(), [](const TempoChange& a, const TempoChange& b) { return a.Tick < b.Tick; });
+    m_changes.push_back({0, MidiFile::DEFAULT_TEMPO_MICROSECONDS});
+    for (const TempoChange& change : changes) {
+        // Two changes at one tick: the later one in file order holds.
+        if (change.Tick == m_changes.back().Tick) m_changes.back().Microseconds = change.Microseconds;
+        else m_changes.push_back(change);
+    }
+    m_startSeconds.push_back(0.0);
+    for (size_t i = 1; i < m_changes.size(); ++i) {
+        m_startSeconds.push_back(m_startSeconds.back() + Span(m_changes[i - 1], m_changes[i].Tick));
+    }
+}
+
+size_t detail::TempoMap::Find(int64_t tick) const {
+    auto after = std::upper_bound(m_changes.begin(), m_changes.end(), tick,
+                                  [](int64_t t, const TempoChange& c) { return t < c.Tick; });
+    return static_cast<size_t>(after - m_changes.begin()) - 1; // the first change is at tick 0
+}
+
+bool detail::TempoMap::TicksKeepTimeOrder(int64_t lastTick) const {
+    // A tick's time is exact to within about two units in the last place of the largest time:
+    // with every tick longer than eight such units, a later tick is always a later time.
+    int64_t shortest = std::numeric_limits<int64_t>::max();
+    for (const TempoChange& change : m_changes) {
+        if (change.Tick <= lastTick) shortest = std::min(shortest, change.Microseconds);
+    }
+    if (shortest <= 0) return false;
+    size_t cursor = 0;
+    const double last = Seconds(std::max<int64_t>(lastTick, 0), cursor);
+    if (!std::isfinite(last)) return false;
+    const double unit = std::nextafter(last, std::numeric_limits<double>::infinity()) - last;
+    const double tick = static_cast<double>(shortest) / (static_cast<double>(m_ticksPerQuarter) * 1000000.0);
+    return tick > 8.0 * unit;
+}
+
 MidiFile MidiFile::Parse(std::span<const uint8_t> bytes) {
     MidiFile file;
     ReadChunks(bytes, file, [&](std::span<const uint8_t> data, int index) { file.Tracks.push_back(ParseTrack(data, index)); });
@@ -323,7 +318,12 @@ struct RunAt {
     int buffer;
 };
 
-std::vector<RunAt> MergeRunsDownToTwo(MidiNote* const buffers[2], const std::vector<size_t>& bounds) {
+// Notes ordered by their time, or packed ones by their tick.
+inline double KeyOf(const MidiNote& note) { return note.TimeSeconds; }
+inline uint32_t KeyOf(const MidiNotes::Packed& note) { return note.Ticks; }
+
+template <class Note>
+std::vector<RunAt> MergeRunsDownToTwo(Note* const buffers[2], const std::vector<size_t>& bounds) {
     std::vector<RunAt> runs;
     for (size_t t = 0; t + 1 < bounds.size(); ++t) {
         if (bounds[t + 1] > bounds[t]) runs.push_back({bounds[t], bounds[t + 1] - bounds[t], 0});
@@ -338,14 +338,14 @@ std::vector<RunAt> MergeRunsDownToTwo(MidiNote* const buffers[2], const std::vec
         // Into the second's buffer when the first is in the other one: the merged notes never
         // reach the second's notes not yet read, which lie after them.
         const int into = first.buffer == second.buffer ? 1 - first.buffer : second.buffer;
-        const MidiNote* a = buffers[first.buffer] + first.start;
-        const MidiNote* const aEnd = a + first.count;
-        const MidiNote* b = buffers[second.buffer] + second.start;
-        const MidiNote* const bEnd = b + second.count;
-        MidiNote* out = buffers[into] + first.start;
+        const Note* a = buffers[first.buffer] + first.start;
+        const Note* const aEnd = a + first.count;
+        const Note* b = buffers[second.buffer] + second.start;
+        const Note* const bEnd = b + second.count;
+        Note* out = buffers[into] + first.start;
         // Without a branch on the comparison, which real music makes unpredictable.
         while (a != aEnd && b != bEnd) {
-            const bool fromB = b->TimeSeconds < a->TimeSeconds;
+            const bool fromB = KeyOf(*b) < KeyOf(*a);
             *out++ = *(fromB ? b : a);
             a += !fromB;
             b += fromB;
@@ -358,9 +358,76 @@ std::vector<RunAt> MergeRunsDownToTwo(MidiNote* const buffers[2], const std::vec
     return runs;
 }
 
+// The note and tempo events of the tracks, packed: the notes of all tracks into one list, and
+// whether a tick was too large to pack.
+struct PackedEvents {
+    MidiNotes::Packed* notes;
+    size_t count;
+    size_t capacity;
+    std::vector<TempoChange>& tempo;
+    int64_t lastTick = 0;
+    bool tooLarge = false;
+    MidiEvent event;
+    MidiEvent& Next() noexcept { return event; }
+    void Filled(const MidiEvent& e) {
+        if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) {
+            if (count == capacity) throw std::length_error("more notes than the file has room for");
+            if (e.AbsoluteTicks > std::numeric_limits<uint32_t>::max()) tooLarge = true;
+            lastTick = std::max(lastTick, e.AbsoluteTicks);
+            notes[count++] = {static_cast<uint32_t>(e.AbsoluteTicks), e.NoteNumber, e.Kind == MidiEventKind::NoteOn};
+        } else if (e.Kind == MidiEventKind::SetTempo) {
+            tempo.push_back({e.AbsoluteTicks, e.MicrosecondsPerQuarterNote});
+        }
+    }
+};
+
 } // namespace
 
 MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
+    // One tempo map for all tracks, and ticks that keep time order: the notes wait as packed
+    // ticks, merged by tick, and are timed on the way out. Any other file is read with its notes
+    // timed at once.
+    MidiNotes result;
+    MidiFile head;
+    std::vector<TempoChange> tempo;
+    const size_t room = bytes.size() / 3 + 1; // no note event takes fewer than three bytes
+    result.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * room);
+    result.m_packedStorage.resize(2 * room);
+    MidiNotes::Packed* const notes = result.m_packedStorage.data();
+    std::vector<size_t> bounds{0}; // [bounds[t], bounds[t + 1]) is track t's
+    PackedEvents out{notes, 0, room, tempo};
+    bool packable = true;
+    ReadChunks(bytes, head, [&](std::span<const uint8_t> data, int index) {
+        packable = packable && head.Format != 2 && head.DivisionIsTicksPerQuarterNote;
+        if (packable) {
+            ReadTrack(data, index, out);
+            bounds.push_back(out.count);
+            return;
+        }
+        // Read again below, timed; here for its faults only, so that the first fault in file
+        // order is the one told.
+        struct {
+            MidiEvent event;
+            MidiEvent& Next() noexcept { return event; }
+            void Filled(const MidiEvent&) noexcept {}
+        } discard;
+        ReadTrack(data, index, discard);
+    });
+    if (!packable || out.tooLarge) return ParseNotesTimed(bytes);
+    auto map = std::make_unique<TempoMap>(std::move(tempo), head.TicksPerQuarterNote);
+    if (!map->TicksKeepTimeOrder(out.lastTick)) return ParseNotesTimed(bytes);
+    result.DivisionIsTicksPerQuarterNote = head.DivisionIsTicksPerQuarterNote;
+    result.TicksPerQuarterNote = head.TicksPerQuarterNote;
+    result.FinalTempoMicroseconds = map->FinalTempo();
+    for (size_t i = 0; i < out.count; ++i) ++result.m_countOf[static_cast<size_t>(notes[i].NoteNumber) & 127];
+    MidiNotes::Packed* const buffers[2] = {notes, notes + room};
+    const std::vector<RunAt> runs = MergeRunsDownToTwo(buffers, bounds);
+    for (size_t r = 0; r < runs.size(); ++r) result.m_packedRuns[r] = {buffers[runs[r].buffer] + runs[r].start, runs[r].count};
+    result.m_tempo = std::move(map);
+    return result;
+}
+
+MidiNotes MidiFile::ParseNotesTimed(std::span<const uint8_t> bytes) {
     MidiNotes result;
     MidiFile head;
     std::vector<TempoChange> tempo;

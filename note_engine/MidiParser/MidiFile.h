@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -83,9 +84,47 @@ public:
     [[nodiscard]] int64_t FinalTempoMicroseconds() const noexcept { return m_finalTempo; }
 
 private:
+    // ParseNotes with every note timed as it is read.
+    [[nodiscard]] static MidiNotes ParseNotesTimed(std::span<const uint8_t> bytes);
     void AssignTimes();
     int64_t m_finalTempo = DEFAULT_TEMPO_MICROSECONDS;
 };
+
+namespace detail {
+
+struct TempoChange {
+    int64_t Tick;
+    int64_t Microseconds;
+};
+
+// Seconds at each tick under a tempo map (500000 us per quarter note until its first change).
+class TempoMap {
+public:
+    TempoMap(std::vector<TempoChange> changes, int ticksPerQuarter);
+    // Walking ticks in order, `cursor` (start it at 0) moves forward with them, so a walk costs
+    // one pass over the map; a tick behind the cursor is found by bisection.
+    [[nodiscard]] double Seconds(int64_t tick, size_t& cursor) const {
+        if (cursor >= m_changes.size() || m_changes[cursor].Tick > tick) cursor = Find(tick);
+        while (cursor + 1 < m_changes.size() && m_changes[cursor + 1].Tick <= tick) ++cursor;
+        return m_startSeconds[cursor] + Span(m_changes[cursor], tick);
+    }
+    [[nodiscard]] int64_t FinalTempo() const { return m_changes.back().Microseconds; }
+    // True when a later tick always has a later time, up to `lastTick`: no tempo of zero and no
+    // tick so short that two of them round to one time.
+    [[nodiscard]] bool TicksKeepTimeOrder(int64_t lastTick) const;
+
+private:
+    [[nodiscard]] size_t Find(int64_t tick) const;
+    [[nodiscard]] double Span(const TempoChange& from, int64_t toTick) const {
+        return static_cast<double>(toTick - from.Tick) * static_cast<double>(from.Microseconds) /
+               (static_cast<double>(m_ticksPerQuarter) * 1000000.0);
+    }
+    int m_ticksPerQuarter;
+    std::vector<TempoChange> m_changes;
+    std::vector<double> m_startSeconds;
+};
+
+} // namespace detail
 
 // A note-on or note-off of a file: when (seconds from the start of the file) and which.
 struct MidiNote {
@@ -101,7 +140,9 @@ public:
     int TicksPerQuarterNote = 0;
     int64_t FinalTempoMicroseconds = MidiFile::DEFAULT_TEMPO_MICROSECONDS;
 
-    [[nodiscard]] size_t Count() const noexcept { return m_runs[0].count + m_runs[1].count; }
+    [[nodiscard]] size_t Count() const noexcept {
+        return m_runs[0].count + m_runs[1].count + m_packedRuns[0].count + m_packedRuns[1].count;
+    }
     // How many of the notes have the number `number` (0..127).
     [[nodiscard]] size_t CountOf(int number) const noexcept {
         return number >= 0 && number < 128 ? m_countOf[static_cast<size_t>(number)] : 0;
@@ -112,30 +153,60 @@ public:
     template <class Visit>
     void InTimeOrder(Visit&& visit) const;
 
+    // (What a note takes while it waits, for a file whose ticks keep time order: its tick, timed
+    // on the way out. Half of a timed note: a song's notes are a megabyte and more.)
+    struct Packed {
+        uint32_t Ticks;
+        int16_t NoteNumber;
+        bool On;
+    };
+
 private:
     friend class MidiFile;
-    // The notes and as much room again to merge them into, one mapping: a song's notes are
-    // a megabyte and more.
+    // The notes and as much room again to merge them into, one mapping: timed notes, or packed
+    // ones timed by m_tempo on the way out.
     engine::MappedArray<MidiNote> m_storage;
+    engine::MappedArray<Packed> m_packedStorage;
+    std::unique_ptr<detail::TempoMap> m_tempo; // set for packed notes
     // At most two runs in time order left of the tracks' (the first the earlier at a tie).
+    template <class T>
     struct Run {
-        const MidiNote* start = nullptr;
+        const T* start = nullptr;
         size_t count = 0;
     };
-    Run m_runs[2];
+    Run<MidiNote> m_runs[2];
+    Run<Packed> m_packedRuns[2];
     std::array<uint32_t, 128> m_countOf{};
 };
 
 template <class Visit>
 void MidiNotes::InTimeOrder(Visit&& visit) const {
     // The read left at most two runs (ParseNotes merges the others); the last merge is made here,
-    // on the way out, the earlier run first at a tie.
+    // on the way out, the earlier run first at a tie, without a branch on the comparison, which
+    // real music makes unpredictable.
+    if (m_tempo) {
+        const Packed* a = m_packedRuns[0].start;
+        const Packed* const aEnd = a + m_packedRuns[0].count;
+        const Packed* b = m_packedRuns[1].start;
+        const Packed* const bEnd = b + m_packedRuns[1].count;
+        size_t cursor = 0; // the notes come in tick order
+        const auto timed = [&](const Packed& p) { return MidiNote{m_tempo->Seconds(p.Ticks, cursor), p.NoteNumber, p.On}; };
+        while (a != aEnd && b != bEnd) {
+            const bool fromB = b->Ticks < a->Ticks;
+            const Packed& next = *(fromB ? b : a);
+            a += !fromB;
+            b += fromB;
+            visit(timed(next));
+        }
+        for (; a != aEnd; ++a) visit(timed(*a));
+        for (; b != bEnd; ++b) visit(timed(*b));
+        return;
+    }
     const MidiNote* a = m_runs[0].start;
     const MidiNote* const aEnd = a + m_runs[0].count;
     const MidiNote* b = m_runs[1].start;
     const MidiNote* const bEnd = b + m_runs[1].count;
     while (a != aEnd && b != bEnd) {
-        // Without a branch on the comparison, which real music makes unpredictable.
         const bool fromB = b->TimeSeconds < a->TimeSeconds;
         const MidiNote& next = *(fromB ? b : a);
         a += !fromB;

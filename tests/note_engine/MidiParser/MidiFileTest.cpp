@@ -353,21 +353,25 @@ TEST(MidiFile, NotesAloneReadAsTheWholeFileReadsThem) {
     b.Tempo(700, 250000).On(0, 42).On(480, 43).Off(960, 42);
     stall.Tempo(100, 0).On(0, 50).On(10, 51).Tempo(10, 500000).On(0, 52); // a tempo of zero: equal times
     smpte.Tempo(0, 1000000).On(500, 40).Off(20, 40);
+    Track far; // ticks past 32 bits
+    for (int i = 0; i < 20; ++i) far.On(0x0FFFFFFF, 40 + i % 3).Off(1, 40 + i % 3);
     const int smpteDivision = (static_cast<uint8_t>(-25) << 8) | 40;
     const std::vector<Bytes> files = {
         File(0, 96, {a}),          File(1, 480, many),         File(1, 480, {tempo, a, b}), File(1, 96, {stall, a}),
         File(2, 480, {tempo, a, b}), File(0, smpteDivision, {smpte}), File(1, smpteDivision, {smpte, a}), File(1, 480, {}),
+        File(1, 96, {far, a}),
     };
     for (size_t f = 0; f < files.size(); ++f) {
         SCOPED_TRACE(f);
         EXPECT_EQ(NotesAloneOf(files[f]), NotesOfWholeRead(files[f]));
     }
-    const Bytes good = File(1, 96, {tempo, a, b});
-    for (size_t i = 0; i < good.size(); ++i) {
-        for (uint8_t value : {uint8_t{0x00}, uint8_t{0x7F}, uint8_t{0x80}, uint8_t{0xFF}}) {
-            Bytes bytes = good;
-            bytes[i] = value;
-            ASSERT_EQ(NotesAloneOf(bytes), NotesOfWholeRead(bytes)) << "byte " << i << " set to " << int{value};
+    for (const Bytes& good : {File(1, 96, {tempo, a, b}), File(2, 96, {tempo, a, b})}) {
+        for (size_t i = 0; i < good.size(); ++i) {
+            for (uint8_t value : {uint8_t{0x00}, uint8_t{0x7F}, uint8_t{0x80}, uint8_t{0xFF}}) {
+                Bytes bytes = good;
+                bytes[i] = value;
+                ASSERT_EQ(NotesAloneOf(bytes), NotesOfWholeRead(bytes)) << "byte " << i << " set to " << int{value};
+            }
         }
     }
 }
