@@ -53,7 +53,9 @@ Console& TheConsole() {
     return console;
 }
 
-constexpr size_t CONSOLE_BUFFER_BYTES = 256 * 1024;
+// Large enough for a handful of writes per ten thousand lines; each 4 KB of it is touched the
+// first time lines pass through, which costs more than a write here and there.
+constexpr size_t CONSOLE_BUFFER_BYTES = 128 * 1024;
 constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction s_previousActions[std::size(CRASH_SIGNALS)];
 
