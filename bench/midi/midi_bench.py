@@ -108,7 +108,7 @@ def run(command):
 
 def main():
     args = sys.argv[1:]
-    rounds = 9
+    rounds = 10
     if "--rounds" in args:
         i = args.index("--rounds")
         rounds = int(args[i + 1])
@@ -151,9 +151,15 @@ def main():
         "mido": lambda name: [MIDO_PYTHON, "-c", MIDO_READER, os.path.join(source, name), os.path.join(out, name + ".txt")],
     }
     times = {reader: {name: [] for name in files} for reader in readers}
-    for _ in range(rounds):
+    # The readers take turns in one order and then the other, round after round, so that each
+    # follows each of the others as often: a run right after python3-mido's long one was
+    # measurably slower.
+    order = list(readers)
+    for r in range(rounds):
+        turn = order if r % 2 == 0 else order[::-1]
         for name in files:
-            for reader, command in readers.items():
+            for reader in turn:
+                command = readers[reader]
                 if reader == "kestrane":
                     # Each run is a first import, with no earlier asset to read back.
                     shutil.rmtree(notes_folder, ignore_errors=True)
