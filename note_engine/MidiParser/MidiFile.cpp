@@ -358,6 +358,13 @@ std::vector<RunAt> MergeRunsDownToTwo(Note* const buffers[2], const std::vector<
     return runs;
 }
 
+// A track read for its faults alone: its events are dropped.
+struct FaultsOnly {
+    MidiEvent event;
+    MidiEvent& Next() noexcept { return event; }
+    void Filled(const MidiEvent&) noexcept {}
+};
+
 // The note and tempo events of the tracks, packed: the notes of all tracks into one list, and
 // whether a tick was too large to pack.
 struct PackedEvents {
@@ -406,11 +413,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
         }
         // Read again below, timed; here for its faults only, so that the first fault in file
         // order is the one told.
-        struct {
-            MidiEvent event;
-            MidiEvent& Next() noexcept { return event; }
-            void Filled(const MidiEvent&) noexcept {}
-        } discard;
+        FaultsOnly discard;
         ReadTrack(data, index, discard);
     });
     if (!packable || out.tooLarge) return ParseNotesTimed(bytes);
@@ -443,11 +446,7 @@ MidiNotes MidiFile::ParseNotesTimed(std::span<const uint8_t> bytes) {
         whole = head.Format == 2 || !head.DivisionIsTicksPerQuarterNote;
         if (whole) {
             // Read here for its faults only, so that the first fault in file order is told.
-            struct {
-                MidiEvent event;
-                MidiEvent& Next() noexcept { return event; }
-                void Filled(const MidiEvent&) noexcept {}
-            } discard;
+            FaultsOnly discard;
             ReadTrack(data, index, discard);
         } else {
             ReadTrack(data, index, out);
