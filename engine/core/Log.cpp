@@ -241,6 +241,45 @@ Log::ConsoleHold::~ConsoleHold() {
     c.lock.unlock();
 }
 
+Log::Lines::Lines(LogType type) : m_type(type) {
+    LogState& state = State();
+    if (!state.console || !state.listeners.empty()) return; // line by line, through Write
+    Console& c = TheConsole();
+    if (!t_holdsConsole) {
+        c.lock.lock();
+        Prepare(c);
+        ::flockfile(c.out);
+        ::flockfile(c.err);
+        t_holdsConsole = true;
+        m_held = true;
+    } else {
+        Prepare(c);
+    }
+    m_stream = (type == LogType::Log) ? c.out : c.err;
+    // Lines on the two streams keep their order where both reach one terminal.
+    if (c.last != nullptr && c.last != m_stream) std::fflush(c.last);
+    c.last = m_stream;
+}
+
+Log::Lines::~Lines() {
+    if (m_stream == nullptr) return;
+    if (m_type == LogType::Error || m_type == LogType::Assert || m_type == LogType::Exception) std::fflush(m_stream);
+    if (!m_held) return;
+    Console& c = TheConsole();
+    t_holdsConsole = false;
+    ::funlockfile(c.err);
+    ::funlockfile(c.out);
+    c.lock.unlock();
+}
+
+void Log::Lines::Put(std::string_view line) {
+    if (m_stream == nullptr) {
+        Write(m_type, line);
+        return;
+    }
+    PutLine(m_stream, LinePrefix(m_type), line);
+}
+
 void Log::SetConsoleOutput(bool on) { State().console = on; }
 
 void Log::Flush() {

@@ -65,6 +65,25 @@ public:
         ConsoleHold& operator=(const ConsoleHold&) = delete;
     };
 
+    // Many lines of one type in a row from one thread, as Write would log them one by one: the
+    // console is taken once for all of them and each line is only copied into its buffer (with
+    // tens of thousands of lines, the rest of Write's work for each was most of the time). With
+    // a subscriber, or the console off, each line goes through Write. Lines of other threads
+    // wait until it goes away; no Flush or SetConsoleStreams meanwhile.
+    class Lines {
+    public:
+        explicit Lines(LogType type);
+        ~Lines();
+        Lines(const Lines&) = delete;
+        Lines& operator=(const Lines&) = delete;
+        void Put(std::string_view line);
+
+    private:
+        LogType m_type;
+        std::FILE* m_stream = nullptr; // null: each line through Write
+        bool m_held = false;
+    };
+
     // Console echo on or off (tests capture the log and keep the console quiet).
     static void SetConsoleOutput(bool on);
     [[nodiscard]] static bool ConsoleOutput();

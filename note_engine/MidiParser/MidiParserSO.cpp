@@ -46,8 +46,8 @@ void MidiParserSO::ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNot
 }
 
 void MidiParserSO::LogUndefinedNotes(const std::vector<int>& numbers) {
-    const engine::Log::ConsoleHold hold;
-    for (const int number : numbers) LogicNoteValue::LogUndefined(number);
+    engine::Log::Lines lines(engine::LogType::Warning);
+    for (const int number : numbers) LogicNoteValue::LogUndefined(number, lines);
 }
 
 void MidiParserSO::BeginMidiEventParse() {

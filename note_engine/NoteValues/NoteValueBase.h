@@ -39,6 +39,11 @@ public:
 
     // The warnings SetFromInt logs for a number without a name.
     static void LogUndefined(int value) {
+        engine::Log::Lines lines(engine::LogType::Warning);
+        LogUndefined(value, lines);
+    }
+    // The same into a run of warning lines (a song can warn about tens of thousands of notes).
+    static void LogUndefined(int value, engine::Log::Lines& lines) {
         // Real files hold tens of thousands of such notes: the texts of the usual numbers are
         // made once.
         if (value >= 0 && value < kCachedWarnings) {
@@ -48,13 +53,13 @@ public:
                 return all;
             }();
             const auto& [undefined, mapping] = texts[static_cast<size_t>(value)];
-            engine::Log::Warning(undefined);
-            if (!mapping.empty()) engine::Log::Warning(mapping);
+            lines.Put(undefined);
+            if (!mapping.empty()) lines.Put(mapping);
             return;
         }
         const auto [undefined, mapping] = WarningTexts(value);
-        engine::Log::Warning(undefined);
-        if (!mapping.empty()) engine::Log::Warning(mapping);
+        lines.Put(undefined);
+        if (!mapping.empty()) lines.Put(mapping);
     }
 
     // The same number as another enumeration's value, named there or not.

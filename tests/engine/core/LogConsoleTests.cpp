@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,4 +119,47 @@ TEST(LogCrash, LinesLoggedBeforeACrashOrAnExitStillShow) {
         EXPECT_NE(text.find("[Warning] line 0\n"), std::string::npos);
         EXPECT_NE(text.find("[Warning] line 1999\nlast\n"), std::string::npos);
     }
+}
+
+TEST_F(LogConsole, ARunOfLinesReadsAsTheLinesLoggedOneByOne) {
+    // Through the console alone, with a subscriber, with the console off, after a line of the
+    // other stream, and an error run that shows at once; a line of another thread waits for the
+    // run and follows it whole.
+    const auto run = [](LogType type, int count) {
+        Log::Lines lines(type);
+        for (int i = 0; i < count; ++i) lines.Put("line " + std::to_string(i));
+    };
+    Log::Info("before");
+    run(LogType::Warning, 3000);
+    h.Step();
+    std::string expected = "before\n";
+    for (int i = 0; i < 3000; ++i) expected += "[Warning] line " + std::to_string(i) + "\n";
+    EXPECT_EQ(m_transcript.Text, expected);
+
+    std::vector<std::string> heard;
+    {
+        auto subscription = Log::Subscribe([&](const std::string& text, const std::string&, LogType) { heard.push_back(text); });
+        m_transcript.Text.clear();
+        run(LogType::Warning, 2);
+        Log::SetConsoleOutput(false);
+        run(LogType::Log, 1);
+        Log::SetConsoleOutput(true);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"line 0", "line 1", "line 0"}));
+    h.Step();
+    EXPECT_EQ(m_transcript.Text, "[Warning] line 0\n[Warning] line 1\n");
+
+    m_transcript.Text.clear();
+    std::thread other;
+    {
+        Log::Lines lines(LogType::Error);
+        other = std::thread([] { Log::Warning("other thread"); });
+        for (int i = 0; i < 200; ++i) lines.Put("line " + std::to_string(i));
+    }
+    EXPECT_EQ(m_transcript.Text.substr(0, 15), "[Error] line 0\n") << "an error run shows at once";
+    other.join();
+    h.Step();
+    const std::string tail = "[Warning] other thread\n";
+    ASSERT_GE(m_transcript.Text.size(), tail.size());
+    EXPECT_EQ(m_transcript.Text.substr(m_transcript.Text.size() - tail.size()), tail) << "the other thread's line after the run";
 }
