@@ -7,6 +7,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 
@@ -83,7 +84,7 @@ bool ResolveTarget(const std::string& path, std::string& target, mode_t& mode, b
 
 // Creates the folder and the missing folders above it; the error names the folder that could
 // not be made.
-bool MakeFolders(const std::string& folder, std::string& error) {
+bool MakeFolders(const std::string& folder, std::string& error, std::vector<std::string>* made = nullptr) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return true;
@@ -96,11 +97,13 @@ bool MakeFolders(const std::string& folder, std::string& error) {
         return false;
     }
     const std::string parent = FolderOf(folder);
-    if (parent != folder && !MakeFolders(parent, error)) return false;
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    if (parent != folder && !MakeFolders(parent, error, made)) return false;
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+        if (errno == EEXIST) return true;
         error = "cannot create the folder " + folder + ": " + Cause(errno);
         return false;
     }
+    if (made != nullptr) made->push_back(folder);
     return true;
 }
 
@@ -117,6 +120,7 @@ struct Temporary {
     mode_t mode = 0;
     bool exists = false;
     int fd = -1;
+    std::vector<std::string> madeFolders; // made for it, outermost first
 };
 
 bool OpenTemporary(const std::string& path, Temporary& t, std::string& error) {
@@ -126,7 +130,7 @@ bool OpenTemporary(const std::string& path, Temporary& t, std::string& error) {
     }
     if (!ResolveTarget(path, t.target, t.mode, t.exists, error)) return false;
     t.folder = FolderOf(t.target);
-    if (!MakeFolders(t.folder, error)) return false;
+    if (!MakeFolders(t.folder, error, &t.madeFolders)) return false;
     static std::atomic<unsigned> s_counter{0};
     const std::string name = t.target.substr(t.target.rfind('/') == std::string::npos ? 0 : t.target.rfind('/') + 1);
     t.path = t.folder + "/." + name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++);
@@ -138,12 +142,19 @@ bool OpenTemporary(const std::string& path, Temporary& t, std::string& error) {
     return true;
 }
 
-// Closes and removes the temporary file (a failed or abandoned write).
+// The folders made for a write that did not happen, innermost first, where they are still empty.
+void RemoveMadeFolders(const Temporary& t) noexcept {
+    for (auto folder = t.madeFolders.rbegin(); folder != t.madeFolders.rend(); ++folder) ::rmdir(folder->c_str());
+}
+
+// Closes and removes the temporary file (a failed or abandoned write), and the folders made
+// for it.
 void Discard(Temporary& t) noexcept {
     if (t.fd < 0) return;
     ::close(t.fd);
     ::unlink(t.path.c_str());
     t.fd = -1;
+    RemoveMadeFolders(t);
 }
 
 // After the text: syncs, closes and renames the file over the target, then syncs the folder.
@@ -161,6 +172,7 @@ bool Commit(Temporary& t, bool ok, std::string& error) {
     }
     if (!ok) {
         ::unlink(t.path.c_str());
+        RemoveMadeFolders(t);
         return false;
     }
     // The rename itself reaches the disk once the folder is synced.

@@ -252,6 +252,14 @@ TEST_F(FilesWrite, RoomMadeAheadOfTheTextLeavesTheFileWhereTheTextEnds) {
     }
     EXPECT_EQ(Read(path), kept);
     EXPECT_EQ(Entries(path.parent_path()), 1u);
+    {
+        // Folders made for a file that is dropped go with it.
+        std::string error;
+        auto dropped = engine::AtomicTextFile::Begin((dir / "new" / "deeper" / "list.json").string(), error);
+        ASSERT_NE(dropped, nullptr) << error;
+        EXPECT_TRUE(fs::is_directory(dir / "new" / "deeper"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "new"));
 
     std::ofstream(dir / "in-the-way") << "a file";
     std::string error;
