@@ -243,7 +243,7 @@ Log::ConsoleHold::~ConsoleHold() {
 
 Log::Lines::Lines(LogType type) : m_type(type) {
     LogState& state = State();
-    if (!state.console || !state.listeners.empty()) return; // line by line, through Write
+    if (!state.console) return; // nothing to show: line by line to the subscribers, through Write
     Console& c = TheConsole();
     if (!t_holdsConsole) {
         c.lock.lock();
@@ -255,6 +255,7 @@ Log::Lines::Lines(LogType type) : m_type(type) {
     } else {
         Prepare(c);
     }
+    if (!state.listeners.empty()) return; // through Write, which the subscribers hear, console held
     m_stream = (type == LogType::Log) ? c.out : c.err;
     // Lines on the two streams keep their order where both reach one terminal.
     if (c.last != nullptr && c.last != m_stream) std::fflush(c.last);
@@ -262,8 +263,9 @@ Log::Lines::Lines(LogType type) : m_type(type) {
 }
 
 Log::Lines::~Lines() {
-    if (m_stream == nullptr) return;
-    if (m_type == LogType::Error || m_type == LogType::Assert || m_type == LogType::Exception) std::fflush(m_stream);
+    if (m_stream != nullptr && (m_type == LogType::Error || m_type == LogType::Assert || m_type == LogType::Exception)) {
+        std::fflush(m_stream);
+    }
     if (!m_held) return;
     Console& c = TheConsole();
     t_holdsConsole = false;

@@ -68,8 +68,8 @@ public:
     // Many lines of one type in a row from one thread, as Write would log them one by one: the
     // console is taken once for all of them and each line is only copied into its buffer (with
     // tens of thousands of lines, the rest of Write's work for each was most of the time). With
-    // a subscriber, or the console off, each line goes through Write. Lines of other threads
-    // wait until it goes away; no Flush or SetConsoleStreams meanwhile.
+    // a subscriber, or the console off, each line goes through Write. While it lasts, other
+    // threads' console lines wait; no Flush or SetConsoleStreams meanwhile.
     class Lines {
     public:
         explicit Lines(LogType type);
