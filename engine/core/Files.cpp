@@ -277,16 +277,8 @@ bool AtomicTextFile::Finish(const std::function<void(TextSink&)>& write, std::st
 }
 
 bool Files::WriteTextAtomic(const std::string& path, const std::function<void(TextSink&)>& write, std::string& error) {
-    return WriteAtomic(
-        path,
-        [&](int fd) {
-            TextSink sink(fd);
-            write(sink);
-            if (sink.Drain()) return true;
-            errno = sink.m_errno;
-            return false;
-        },
-        error);
+    const std::unique_ptr<AtomicTextFile> file = AtomicTextFile::Begin(path, error);
+    return file != nullptr && file->Finish(write, error);
 }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {

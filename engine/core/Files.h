@@ -41,7 +41,6 @@ public:
     static constexpr size_t BUFFER_BYTES = 64 * 1024;
 
 private:
-    friend class Files;
     friend class AtomicTextFile;
     explicit TextSink(int fd) noexcept : m_fd(fd) {}
     void AppendLong(std::string_view text);

@@ -210,10 +210,9 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
             if (logAside) MidiParserSO::LogUndefinedNotes(undefinedNotes);
         });
     }
-    if (logAside && room) {
-    } else if (logAside) {
+    if (logAside && !room) {
         logger.emplace([&] { MidiParserSO::LogUndefinedNotes(undefinedNotes); });
-    } else {
+    } else if (!logAside) {
         MidiParserSO::LogUndefinedNotes(undefinedNotes);
         if (request.LogNoteCounts) asset.OutputNoteCounts();
     }

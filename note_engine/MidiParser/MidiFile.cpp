@@ -358,13 +358,6 @@ std::vector<RunAt> MergeRunsDownToTwo(Note* const buffers[2], const std::vector<
     return runs;
 }
 
-// A track read for its faults alone: its events are dropped.
-struct FaultsOnly {
-    MidiEvent event;
-    MidiEvent& Next() noexcept { return event; }
-    void Filled(const MidiEvent&) noexcept {}
-};
-
 // The note and tempo events of the tracks, packed: the notes of all tracks into one list, and
 // whether a tick was too large to pack.
 struct PackedEvents {
@@ -404,18 +397,17 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
     std::vector<size_t> bounds{0}; // [bounds[t], bounds[t + 1]) is track t's
     PackedEvents out{notes, 0, room, tempo};
     bool packable = true;
-    ReadChunks(bytes, head, [&](std::span<const uint8_t> data, int index) {
-        packable = packable && head.Format != 2 && head.DivisionIsTicksPerQuarterNote;
-        if (packable) {
+    try {
+        ReadChunks(bytes, head, [&](std::span<const uint8_t> data, int index) {
+            packable = packable && head.Format != 2 && head.DivisionIsTicksPerQuarterNote;
+            if (!packable) return; // read below, timed
             ReadTrack(data, index, out);
             bounds.push_back(out.count);
-            return;
-        }
-        // Read again below, timed; here for its faults only, so that the first fault in file
-        // order is the one told.
-        FaultsOnly discard;
-        ReadTrack(data, index, discard);
-    });
+        });
+    } catch (const engine::FormatException&) {
+        // A fault of the chunks after tracks left unread: the timed read finds the first one.
+        if (packable) throw;
+    }
     if (!packable || out.tooLarge) return ParseNotesTimed(bytes);
     auto map = std::make_unique<TempoMap>(std::move(tempo), head.TicksPerQuarterNote);
     if (!map->TicksKeepTimeOrder(out.lastTick)) return ParseNotesTimed(bytes);
@@ -442,17 +434,17 @@ MidiNotes MidiFile::ParseNotesTimed(std::span<const uint8_t> bytes) {
     NoteEvents out{notes, 0, room, tempo, {}};
     // Formats timed otherwise than by one tempo map for all tracks are read in full.
     bool whole = false;
-    ReadChunks(bytes, head, [&](std::span<const uint8_t> data, int index) {
-        whole = head.Format == 2 || !head.DivisionIsTicksPerQuarterNote;
-        if (whole) {
-            // Read here for its faults only, so that the first fault in file order is told.
-            FaultsOnly discard;
-            ReadTrack(data, index, discard);
-        } else {
+    try {
+        ReadChunks(bytes, head, [&](std::span<const uint8_t> data, int index) {
+            whole = head.Format == 2 || !head.DivisionIsTicksPerQuarterNote;
+            if (whole) return; // read below, in full
             ReadTrack(data, index, out);
             bounds.push_back(out.count);
-        }
-    });
+        });
+    } catch (const engine::FormatException&) {
+        // A fault of the chunks after tracks left unread: the full read finds the first one.
+        if (!whole) throw;
+    }
     result.DivisionIsTicksPerQuarterNote = head.DivisionIsTicksPerQuarterNote;
     result.TicksPerQuarterNote = head.TicksPerQuarterNote;
     if (whole) {

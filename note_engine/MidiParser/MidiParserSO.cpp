@@ -65,7 +65,7 @@ void MidiParserSO::BeginMidiEventParse() {
             for (const MidiEvent& e : track.Events) engine::Log::Info(engine::Format("MidiEvent {0}", MidiEventKindName(e.Kind)));
         }
         m_tempoInMicroseconds = file.FinalTempoMicroseconds();
-    const std::vector<const MidiEvent*> notes = file.NoteEventPointersInTimeOrder();
+        const std::vector<const MidiEvent*> notes = file.NoteEventPointersInTimeOrder();
         ParsedNotes.reserve(notes.size());
         for (const MidiEvent* e : notes) {
             CreateNoteAndAddToList(*e, e->Kind == MidiEventKind::NoteOn ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff);
@@ -130,13 +130,8 @@ void MidiParserSO::CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTy
 void MidiParserSO::AddNoteDeferringWarning(const MidiNote& midi) {
     // CreateNoteAndAddToList over plain values: a song has tens of thousands of notes. Note
     // numbers are 0..127, so the instant's notes are all in the bits.
-    static const auto defined = [] {
-        std::array<bool, 128> all{};
-        for (int n = 0; n < 128; ++n) all[static_cast<size_t>(n)] = LogicNoteValue::IsDefined(n);
-        return all;
-    }();
     int number = midi.NoteNumber;
-    if (number < 0 || number >= 128 || !defined[static_cast<size_t>(number)]) {
+    if (number < 0 || number >= 128 || !LogicNoteValue::IsDefined(number)) {
         m_undefinedNotes->push_back(number);
         number = 0;
     }
@@ -304,6 +299,9 @@ private:
     std::string m_scratch, m_nameScratch;
 };
 
+// An entry's text before its tail but for its two numbers, and room to spare.
+constexpr size_t ENTRY_HEAD_BYTES = 64;
+
 // The list entries [begin, end) of `notes`; the first of the list has no comma before it.
 template <class Out>
 void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size_t end, Out& out,
@@ -331,8 +329,7 @@ void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size
             lastElapsed = elapsedBits;
         }
         // One entry in one piece of the sink's buffer.
-        constexpr size_t FIXED_BYTES = 64; // the entry's text before its tail but for its numbers
-        char* const start = out.Reserve(FIXED_BYTES + 2 * NumberTexts::MAX_BYTES + tail.size());
+        char* const start = out.Reserve(ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + tail.size());
         char* at = Put(start, i == 0 ? std::string_view("\n    {\n      \"DeltaTimeSeconds\": ")
                                      : std::string_view(",\n    {\n      \"DeltaTimeSeconds\": "));
         at = Put(at, deltas.Text(note.DeltaTimeSeconds));
@@ -363,7 +360,7 @@ size_t MaxEntryBytes() {
         for (const auto& [value, name] : engine::EnumInfo<NoteInfoTypes>::Entries) types = std::max(types, std::string_view(name).size());
         for (const auto& [value, name] : engine::EnumInfo<AllNotes>::Entries) notes = std::max(notes, std::string_view(name).size());
         constexpr size_t TAIL_TEXT = 64; // a tail's text but for its names
-        return 64 + 2 * NumberTexts::MAX_BYTES + TAIL_TEXT + types + notes;
+        return ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + TAIL_TEXT + types + notes;
     }();
     return bytes;
 }

@@ -361,10 +361,23 @@ TEST(MidiFile, NotesAloneReadAsTheWholeFileReadsThem) {
         File(2, 480, {tempo, a, b}), File(0, smpteDivision, {smpte}), File(1, smpteDivision, {smpte, a}), File(1, 480, {}),
         File(1, 96, {far, a}),
     };
-    for (size_t f = 0; f < files.size(); ++f) {
-        SCOPED_TRACE(f);
-        EXPECT_EQ(NotesAloneOf(files[f]), NotesOfWholeRead(files[f]));
+    // Two faults, a bad track before a file cut short: the first is told, whatever the timing.
+    Track noStatus;
+    noStatus.Raw({0x00, 0x40, 0x40});
+    std::vector<Bytes> faulty;
+    for (const int format : {0, 1, 2}) {
+        for (const int division : {96, smpteDivision}) {
+            Bytes bytes = File(format, division, {noStatus, a});
+            bytes.resize(bytes.size() - 3);
+            faulty.push_back(bytes);
+        }
     }
+    for (size_t f = 0; f < files.size() + faulty.size(); ++f) {
+        SCOPED_TRACE(f);
+        const Bytes& bytes = f < files.size() ? files[f] : faulty[f - files.size()];
+        EXPECT_EQ(NotesAloneOf(bytes), NotesOfWholeRead(bytes));
+    }
+    for (const Bytes& bytes : faulty) EXPECT_NE(NotesOfWholeRead(bytes).find("data byte without a status"), std::string::npos);
     for (const Bytes& good : {File(1, 96, {tempo, a, b}), File(2, 96, {tempo, a, b})}) {
         for (size_t i = 0; i < good.size(); ++i) {
             for (uint8_t value : {uint8_t{0x00}, uint8_t{0x7F}, uint8_t{0x80}, uint8_t{0xFF}}) {
