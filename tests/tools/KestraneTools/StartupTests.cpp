@@ -14,8 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kestrane_tools_tests;
 
-// The DT_NEEDED entries of a 64-bit ELF file: the shared libraries the loader maps at start.
-std::vector<std::string> NeededLibraries(const fs::path& path) {
+// What the loader is asked for at start by a 64-bit ELF file: its interpreter (PT_INTERP, empty
+// for a static executable) and the shared libraries it names (DT_NEEDED).
+struct StartLoad {
+    std::string Interpreter;
+    std::vector<std::string> Needed;
+};
+
+StartLoad ReadStartLoad(const fs::path& path) {
     const std::string file = ReadFile(path);
     const auto at = [&](uint64_t offset, uint64_t size) {
         if (offset > file.size() || size > file.size() - offset) throw std::runtime_error("truncated ELF file");
@@ -29,6 +35,10 @@ std::vector<std::string> NeededLibraries(const fs::path& path) {
     std::vector<Elf64_Phdr> segments(header.e_phnum);
     for (size_t i = 0; i < segments.size(); ++i) {
         std::memcpy(&segments[i], at(header.e_phoff + i * sizeof(Elf64_Phdr), sizeof(Elf64_Phdr)), sizeof(Elf64_Phdr));
+    }
+    StartLoad load;
+    for (const auto& s : segments) {
+        if (s.p_type == PT_INTERP && s.p_filesz > 0) load.Interpreter.assign(at(s.p_offset, s.p_filesz), s.p_filesz - 1);
     }
     // The dynamic section names its string table by address: the loaded segment holding it
     // says where that is in the file.
@@ -54,27 +64,34 @@ std::vector<std::string> NeededLibraries(const fs::path& path) {
     for (const auto& e : entries) {
         if (e.d_tag == DT_STRTAB) strings = fileOffset(e.d_un.d_ptr);
     }
-    std::vector<std::string> needed;
     for (const auto& e : entries) {
-        if (e.d_tag == DT_NEEDED) needed.emplace_back(at(strings + e.d_un.d_val, 1));
+        if (e.d_tag == DT_NEEDED) load.Needed.emplace_back(at(strings + e.d_un.d_val, 1));
     }
-    return needed;
+    return load;
 }
 
-// Bullet, fmt and the C++ runtime are linked in, and everything else the engine can use
-// (OpenAL, libsndfile, libcurl) is opened only when needed: mapping and relocating those
-// libraries took most of a short run. Only the C library is left to the loader, and the loader
-// itself, which the unwinder asks where the code is (and the sanitizers' runtimes in a
-// sanitizer build).
-TEST(ToolStartup, LoadsOnlyTheCLibraryAtStart) {
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTRANE_TESTS_SANITIZED 1
+#endif
+
+// The tool is linked statically: the kernel starts it with no loader and no shared library,
+// and it opens none later (tools/NoLateLibraries.cpp). The sanitizers' runtimes are shared
+// libraries: in a sanitizer build Bullet, fmt and the C++ runtime are still linked in and only
+// the C library (and the sanitizers') is left to the loader.
+TEST(ToolStartup, LoadsNoSharedLibraryAtStart) {
+    const StartLoad load = ReadStartLoad(ToolPath());
+#if !defined(KESTRANE_TESTS_SANITIZED)
+    EXPECT_EQ(load.Interpreter, "") << ToolPath() << " is started by a loader";
+    for (const auto& library : load.Needed) ADD_FAILURE() << ToolPath() << " loads " << library << " at start";
+#else
     const std::set<std::string> allowed = {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2"};
-    const std::vector<std::string> needed = NeededLibraries(ToolPath());
-    ASSERT_FALSE(needed.empty()) << "no dynamic section read from " << ToolPath();
-    for (const auto& library : needed) {
+    ASSERT_FALSE(load.Needed.empty()) << "no dynamic section read from " << ToolPath();
+    for (const auto& library : load.Needed) {
         const bool sanitizer = library.starts_with("libasan.") || library.starts_with("libubsan.") ||
                                library.starts_with("liblsan.");
         EXPECT_TRUE(allowed.contains(library) || sanitizer) << ToolPath() << " loads " << library << " at start";
     }
+#endif
 }
 
 TEST(ToolStartup, TheHelpListsEveryCommandAndACommandsHelpItsOptions) {
