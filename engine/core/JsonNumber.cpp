@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -15,8 +14,8 @@ namespace {
 // most 15 significant digits (DBL_DIG), no other decimal of at most 15 digits reads back as the
 // same double, so it is the one shortest text of the value, and Grisu2, which writes the fewest
 // digits inside the value's rounding interval, writes those digits. Such values are written here
-// with integer arithmetic; the library writes everything else. The plain forms the library uses
-// bound the fast path too: at most 15 digits before the point, at most 3 zeros after "0.".
+// with integer arithmetic; everything else goes through Grisu2 below. The plain forms the library
+// uses bound the fast path too: at most 15 digits before the point, at most 3 zeros after "0.".
 constexpr int MAX_DIGITS = 15;
 constexpr int MAX_LEADING_ZEROS = 3;
 // Fractional bits of the longest fraction with at most MAX_DIGITS digits after the leading zeros.
@@ -90,6 +89,133 @@ char* ShortText(char* p, uint64_t magnitude) {
     WriteDigits(p + 2 + bits, decimals, bits);
     return p + 2 + bits;
 }
+// Grisu2 for everything else, step for step the library's (alpha -60, gamma -32, its cached
+// powers of ten, the conservative interval one unit inside the boundaries, the same rounding
+// of the last digit), so that it writes the same digits; only the arithmetic is faster: the
+// products in 128 bits, normalising by counting zeros, and the digits of the upper word made by
+// division by constants and then cut where the library's digit-by-digit division would stop.
+// A song of long numbers spent most of its text here.
+struct Fp {
+    uint64_t f;
+    int e;
+};
+
+// The upper 64 bits of x.f * y.f, rounded half up, as the library rounds.
+Fp Multiply(Fp x, Fp y) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(x.f) * y.f;
+    return {static_cast<uint64_t>((product + (uint64_t{1} << 63)) >> 64), x.e + y.e + 64};
+}
+
+// While the rest is above the interval and one unit of the last digit closer to the value,
+// the last digit is lowered.
+void RoundLastDigit(char* last, uint64_t dist, uint64_t delta, uint64_t rest, uint64_t tenK) {
+    while (rest < dist && delta - rest >= tenK && (rest + tenK < dist || dist - rest > rest + tenK - dist)) {
+        --*last;
+        rest += tenK;
+    }
+}
+
+// The shortest digits of `value` (finite, > 0) into `digits`, with value = digits * 10^exponent.
+int Grisu2Digits(char* digits, int& exponent, uint64_t magnitude) {
+    const uint64_t biased = magnitude >> 52;
+    const uint64_t fraction = magnitude & ((uint64_t{1} << 52) - 1);
+    const Fp v = biased == 0 ? Fp{fraction, -1074} : Fp{fraction | (uint64_t{1} << 52), static_cast<int>(biased) - 1075};
+    const bool lowerIsCloser = fraction == 0 && biased > 1;
+    const Fp plus{2 * v.f + 1, v.e - 1};
+    const Fp minus = lowerIsCloser ? Fp{4 * v.f - 1, v.e - 2} : Fp{2 * v.f - 1, v.e - 1};
+    const int plusShift = std::countl_zero(plus.f);
+    const Fp wPlus{plus.f << plusShift, plus.e - plusShift};
+    const Fp wMinus{minus.f << (minus.e - wPlus.e), wPlus.e};
+    const int vShift = std::countl_zero(v.f);
+    const Fp w{v.f << vShift, v.e - vShift};
+
+    const auto cached = nlohmann::detail::dtoa_impl::get_cached_power_for_binary_exponent(wPlus.e);
+    const Fp power{cached.f, cached.e};
+    const Fp scaled = Multiply(w, power);
+    const Fp lower = Multiply(wMinus, power);
+    const Fp upper = Multiply(wPlus, power);
+    const uint64_t upperF = upper.f - 1;
+    const uint64_t lowerF = lower.f + 1;
+    exponent = -cached.k;
+
+    uint64_t delta = upperF - lowerF;
+    uint64_t dist = upperF - scaled.f;
+    const int shift = -upper.e; // 32 .. 60
+    const uint64_t mask = (uint64_t{1} << shift) - 1;
+    const auto high = static_cast<uint32_t>(upperF >> shift);
+    uint64_t low = upperF & mask;
+
+    // The upper word's digits at once; the library stops after the first digit whose rest
+    // (what is left of the upper word, and the lower word) is within the interval. No rest is
+    // below the lower word: when that is outside, all of the upper word's digits are taken.
+    const int highDigits = DecimalDigits(high);
+    WriteDigits(digits + highDigits, high, highDigits);
+    uint32_t left = high;
+    for (int i = low <= delta ? 0 : highDigits; i < highDigits; ++i) {
+        const int after = highDigits - 1 - i;
+        left -= static_cast<uint32_t>(digits[i] - '0') * static_cast<uint32_t>(POWERS_OF_10[after]);
+        const uint64_t rest = (uint64_t{left} << shift) + low;
+        if (rest <= delta) {
+            exponent += after;
+            RoundLastDigit(digits + i, dist, delta, rest, POWERS_OF_10[after] << shift);
+            return i + 1;
+        }
+    }
+    int length = highDigits;
+    int lowDigits = 0;
+    for (;;) {
+        low *= 10;
+        digits[length++] = static_cast<char>('0' + (low >> shift));
+        low &= mask;
+        ++lowDigits;
+        delta *= 10;
+        dist *= 10;
+        if (low <= delta) break;
+    }
+    exponent -= lowDigits;
+    RoundLastDigit(digits + length - 1, dist, delta, low, uint64_t{1} << shift);
+    return length;
+}
+
+// The library's layout of digits * 10^exponent: plain from 1e-4 up to 1e15, else "d.ddde+XX".
+// Digits are copied in fixed 24-byte moves (the text's space has room past its end).
+char* LongText(char* p, uint64_t magnitude) {
+    char digits[32];
+    int exponent = 0;
+    const int length = Grisu2Digits(digits, exponent, magnitude);
+    const int point = length + exponent; // digits before the decimal point
+    if (length <= point && point <= MAX_DIGITS) {
+        std::memcpy(p, digits, 24);
+        std::memset(p + length, '0', static_cast<size_t>(point - length));
+        std::memcpy(p + point, ".0", 2);
+        return p + point + 2;
+    }
+    if (0 < point && point <= MAX_DIGITS) {
+        std::memcpy(p, digits, 16);
+        p[point] = '.';
+        std::memcpy(p + point + 1, digits + point, 16);
+        return p + length + 1;
+    }
+    if (-MAX_LEADING_ZEROS - 1 < point && point <= 0) {
+        std::memcpy(p, "0.000", 5);
+        std::memcpy(p + 2 - point, digits, 24);
+        return p + 2 - point + length;
+    }
+    *p++ = digits[0];
+    *p = '.';
+    std::memcpy(p + (length > 1 ? 1 : 0), digits + 1, 24);
+    p += length > 1 ? length : 0;
+    *p++ = 'e';
+    int e = point - 1;
+    *p++ = e < 0 ? '-' : '+';
+    e = e < 0 ? -e : e;
+    if (e >= 100) {
+        *p++ = static_cast<char>('0' + e / 100);
+        e %= 100;
+    }
+    std::memcpy(p, DIGIT_PAIRS + 2 * e, 2);
+    return p + 2;
+}
 } // namespace
 
 size_t JsonNumberText(char* out, double value) noexcept {
@@ -106,13 +232,7 @@ size_t JsonNumberText(char* out, double value) noexcept {
         return static_cast<size_t>(p + 3 - out);
     }
     if (char* end = ShortText(p, magnitude)) return static_cast<size_t>(end - out);
-
-    char* end = nlohmann::detail::to_chars(out, out + JSON_NUMBER_MAX_BYTES - 2, value);
-    if (std::none_of(out, end, [](char c) { return c == '.' || c == 'e'; })) {
-        *end++ = '.';
-        *end++ = '0';
-    }
-    return static_cast<size_t>(end - out);
+    return static_cast<size_t>(LongText(p, magnitude) - out);
 }
 
 } // namespace engine

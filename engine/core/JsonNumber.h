@@ -1,8 +1,9 @@
 #pragma once
 // The text of a double exactly as the JSON library's dump writes it (shortest round-trip digits
 // by its Grisu2, "1e-05" and "1e+16" past its plain range, ".0" on whole numbers, "null" for
-// infinities and NaN), made without the library for the short binary fractions that note lists
-// are mostly made of.
+// infinities and NaN), made faster: the short binary fractions that note lists are mostly made
+// of with integer arithmetic, everything else by the library's Grisu2 steps in cheaper
+// arithmetic (only its table of powers of ten is used).
 #include <cstddef>
 
 namespace engine {

@@ -90,6 +90,14 @@ TEST(JsonNumber, WritesWhatTheJsonLibraryDumps) {
              std::mt19937_64 random(17);
              for (int i = 0; i < 300000; ++i) check(std::bit_cast<double>(random()));
          }},
+        // Decimals of few digits, which are no binary fractions: Grisu2 stops inside the upper
+        // word of its scaled value, or just after it.
+        {"decimals of few digits at every scale", [](const auto& check) {
+             for (int k = 1; k < 100000; ++k) check(k / 1000.0);
+             for (int e = -12; e <= 22; ++e) {
+                 for (int k = 1; k < 2000; k += 7) check(k * std::pow(10.0, e));
+             }
+         }},
         {"powers of 2 and their neighbours", [](const auto& check) {
              for (int e = -1074; e <= 1023; ++e) {
                  const double p = std::ldexp(1.0, e);
