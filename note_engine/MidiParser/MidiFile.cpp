@@ -244,7 +244,11 @@ void ReadChunks(std::span<const uint8_t> bytes, MidiFile& file, Track&& track) {
 } // namespace
 
 detail::TempoMap::TempoMap(std::vector<TempoChange> changes, int ticksPerQuarter) : m_ticksPerQuarter(ticksPerQuarter) {
-    std::stable_sort(changes.begin(), changes.end(), [](const TempoChange& a, const TempoChange& b) { return a.Tick < b.Tick; });
+    // The changes come track by track, mostly in order already (a song's tempo track alone).
+    const auto earlier = [](const TempoChange& a, const TempoChange& b) { return a.Tick < b.Tick; };
+    if (!std::is_sorted(changes.begin(), changes.end(), earlier)) std::stable_sort(changes.begin(), changes.end(), earlier);
+    m_changes.reserve(changes.size() + 1);
+    m_startSeconds.reserve(changes.size() + 1);
     m_changes.push_back({0, MidiFile::DEFAULT_TEMPO_MICROSECONDS});
     for (const TempoChange& change : changes) {
         // Two changes at one tick: the later one in file order holds.
@@ -320,7 +324,7 @@ struct RunAt {
 
 // Notes ordered by their time, or packed ones by their tick.
 inline double KeyOf(const MidiNote& note) { return note.TimeSeconds; }
-inline uint32_t KeyOf(const MidiNotes::Packed& note) { return note.Ticks; }
+inline uint32_t KeyOf(const MidiNotes::Packed& note) { return note.Ticks(); }
 
 template <class Note>
 std::vector<RunAt> MergeRunsDownToTwo(Note* const buffers[2], const std::vector<size_t>& bounds) {
@@ -372,9 +376,9 @@ struct PackedEvents {
     void Filled(const MidiEvent& e) {
         if (e.Kind == MidiEventKind::NoteOn || e.Kind == MidiEventKind::NoteOff) {
             if (count == capacity) throw std::length_error("more notes than the file has room for");
-            if (e.AbsoluteTicks > std::numeric_limits<uint32_t>::max()) tooLarge = true;
+            if (e.AbsoluteTicks > MidiNotes::Packed::MAX_TICKS) tooLarge = true;
             lastTick = std::max(lastTick, e.AbsoluteTicks);
-            notes[count++] = {static_cast<uint32_t>(e.AbsoluteTicks), e.NoteNumber, e.Kind == MidiEventKind::NoteOn};
+            notes[count++] = MidiNotes::Packed::Of(e.AbsoluteTicks, e.NoteNumber, e.Kind == MidiEventKind::NoteOn);
         } else if (e.Kind == MidiEventKind::SetTempo) {
             tempo.push_back({e.AbsoluteTicks, e.MicrosecondsPerQuarterNote});
         }
@@ -390,6 +394,9 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
     MidiNotes result;
     MidiFile head;
     std::vector<TempoChange> tempo;
+    // Room for a change in every seven bytes, the least a tempo event takes: a list grown step by
+    // step through a song of tens of thousands of changes touched three times its memory.
+    tempo.reserve(bytes.size() / 7 + 1);
     const size_t room = bytes.size() / 3 + 1; // no note event takes fewer than three bytes
     result.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * room);
     result.m_packedStorage.resize(2 * room);
@@ -414,7 +421,7 @@ MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
     result.DivisionIsTicksPerQuarterNote = head.DivisionIsTicksPerQuarterNote;
     result.TicksPerQuarterNote = head.TicksPerQuarterNote;
     result.FinalTempoMicroseconds = map->FinalTempo();
-    for (size_t i = 0; i < out.count; ++i) ++result.m_countOf[static_cast<size_t>(notes[i].NoteNumber) & 127];
+    for (size_t i = 0; i < out.count; ++i) ++result.m_countOf[static_cast<size_t>(notes[i].NoteNumber())];
     MidiNotes::Packed* const buffers[2] = {notes, notes + room};
     const std::vector<RunAt> runs = MergeRunsDownToTwo(buffers, bounds);
     for (size_t r = 0; r < runs.size(); ++r) result.m_packedRuns[r] = {buffers[runs[r].buffer] + runs[r].start, runs[r].count};
@@ -426,6 +433,7 @@ MidiNotes MidiFile::ParseNotesTimed(std::span<const uint8_t> bytes) {
     MidiNotes result;
     MidiFile head;
     std::vector<TempoChange> tempo;
+    tempo.reserve(bytes.size() / 7 + 1);
     const size_t room = bytes.size() / 3 + 1;
     result.m_storage = engine::MappedArray<MidiNote>(2 * room);
     result.m_storage.resize(2 * room);

@@ -153,12 +153,19 @@ public:
     template <class Visit>
     void InTimeOrder(Visit&& visit) const;
 
-    // (What a note takes while it waits, for a file whose ticks keep time order: its tick, timed
-    // on the way out. Half of a timed note: a song's notes are a megabyte and more.)
+    // (What a note takes while it waits, for a file whose ticks keep time order: its tick, its
+    // number and whether it is a note-on in 32 bits, timed on the way out. A quarter of a timed
+    // note: a song's notes are a megabyte and more as timed ones, and here the first touch of
+    // each 4 KB page of memory cost microseconds.)
     struct Packed {
-        uint32_t Ticks;
-        int16_t NoteNumber;
-        bool On;
+        static constexpr int64_t MAX_TICKS = (int64_t{1} << 24) - 1;
+        uint32_t Bits; // tick << 8 | number << 1 | on
+        [[nodiscard]] static Packed Of(int64_t ticks, int number, bool on) noexcept {
+            return {static_cast<uint32_t>(ticks) << 8 | static_cast<uint32_t>(number & 127) << 1 | (on ? 1u : 0u)};
+        }
+        [[nodiscard]] uint32_t Ticks() const noexcept { return Bits >> 8; }
+        [[nodiscard]] int16_t NoteNumber() const noexcept { return static_cast<int16_t>((Bits >> 1) & 127); }
+        [[nodiscard]] bool On() const noexcept { return (Bits & 1) != 0; }
     };
 
 private:
@@ -190,9 +197,9 @@ void MidiNotes::InTimeOrder(Visit&& visit) const {
         const Packed* b = m_packedRuns[1].start;
         const Packed* const bEnd = b + m_packedRuns[1].count;
         size_t cursor = 0; // the notes come in tick order
-        const auto timed = [&](const Packed& p) { return MidiNote{m_tempo->Seconds(p.Ticks, cursor), p.NoteNumber, p.On}; };
+        const auto timed = [&](const Packed& p) { return MidiNote{m_tempo->Seconds(p.Ticks(), cursor), p.NoteNumber(), p.On()}; };
         while (a != aEnd && b != bEnd) {
-            const bool fromB = b->Ticks < a->Ticks;
+            const bool fromB = b->Ticks() < a->Ticks();
             const Packed& next = *(fromB ? b : a);
             a += !fromB;
             b += fromB;

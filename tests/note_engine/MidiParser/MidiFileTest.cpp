@@ -355,11 +355,13 @@ TEST(MidiFile, NotesAloneReadAsTheWholeFileReadsThem) {
     smpte.Tempo(0, 1000000).On(500, 40).Off(20, 40);
     Track far; // ticks past 32 bits
     for (int i = 0; i < 20; ++i) far.On(0x0FFFFFFF, 40 + i % 3).Off(1, 40 + i % 3);
+    Track edge; // ticks up to and past the 24 bits a waiting note keeps of its tick
+    edge.On(0xFFFFFE, 44).Off(1, 44).On(0, 45).Off(1, 45).On(0, 46);
     const int smpteDivision = (static_cast<uint8_t>(-25) << 8) | 40;
     const std::vector<Bytes> files = {
         File(0, 96, {a}),          File(1, 480, many),         File(1, 480, {tempo, a, b}), File(1, 96, {stall, a}),
         File(2, 480, {tempo, a, b}), File(0, smpteDivision, {smpte}), File(1, smpteDivision, {smpte, a}), File(1, 480, {}),
-        File(1, 96, {far, a}),
+        File(1, 96, {far, a}),      File(1, 96, {edge, a}),     File(0, 96, {edge}),
     };
     // Two faults, a bad track before a file cut short: the first is told, whatever the timing.
     Track noStatus;
