@@ -183,13 +183,16 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     std::vector<int> undefinedNotes;
     // The room grows as soon as the file is read: the named notes are the list's entries but
     // for a few.
-    asset.ParseMidiFileDeferringWarnings(undefinedNotes, [&](size_t named) {
-        if (room) room->Grow(ROOM_FIXED_BYTES + named * ROOM_ENTRY_BYTES);
-    });
+    // The list is made packed, but for the note counts, which are read off the full one.
+    asset.ParseMidiFileDeferringWarnings(
+        undefinedNotes, [&](size_t named) {
+            if (room) room->Grow(ROOM_FIXED_BYTES + named * ROOM_ENTRY_BYTES);
+        },
+        !request.LogNoteCounts);
     if (!out) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
     // Notes repeated at one instant have no entry: a song of many tracks in unison has far fewer
     // entries than named notes.
-    if (room) room->Aim(ROOM_FIXED_BYTES + asset.ParsedNotes.size() * ROOM_ENTRY_BYTES);
+    if (room) room->Aim(ROOM_FIXED_BYTES + asset.ListSize() * ROOM_ENTRY_BYTES);
     // A song can warn about tens of thousands of notes: those lines are logged on another thread
     // while the text is made and written, when nothing else is logged in between (and no
     // subscriber, which hears the log on the main thread, is there).
@@ -200,9 +203,12 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     // is made from its start here; the warnings follow. (A list long enough to be made in parts
     // on threads of its own is left to that.)
     std::optional<MidiParserSO::ElapsedTexts> elapsed;
-    if (room && asset.ParsedNotes.size() >= ELAPSED_MADE_ASIDE_FROM && asset.ParsedNotes.size() < ELAPSED_MADE_ASIDE_BELOW &&
-        MidiParserSO::ElapsedTexts::WorthMakingAside(asset.ParsedNotes)) {
-        elapsed.emplace(asset.ParsedNotes);
+    if (room && asset.ListSize() >= ELAPSED_MADE_ASIDE_FROM && asset.ListSize() < ELAPSED_MADE_ASIDE_BELOW) {
+        if (asset.PackedNotes.empty()) {
+            if (MidiParserSO::ElapsedTexts::WorthMakingAside(asset.ParsedNotes)) elapsed.emplace(asset.ParsedNotes);
+        } else if (MidiParserSO::ElapsedTexts::WorthMakingAside(asset.PackedNotes)) {
+            elapsed.emplace(asset.PackedNotes);
+        }
     }
     if (room && (logAside || elapsed)) {
         room->Then([&] {

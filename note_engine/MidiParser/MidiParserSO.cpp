@@ -31,17 +31,20 @@ void MidiParserSO::ParseMidiFile() {
 }
 
 void MidiParserSO::ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes,
-                                                   const std::function<void(size_t namedNotes)>& notesRead) {
+                                                   const std::function<void(size_t namedNotes)>& notesRead, bool packed) {
     struct Deferral {
         std::vector<int>*& target;
         const std::function<void(size_t)>*& heard;
+        bool& packing;
         ~Deferral() {
             target = nullptr;
             heard = nullptr;
+            packing = false;
         }
-    } deferral{m_undefinedNotes, m_notesRead};
+    } deferral{m_undefinedNotes, m_notesRead, m_packNotes};
     m_undefinedNotes = VerboseLogging ? nullptr : &undefinedNotes;
     m_notesRead = notesRead ? &notesRead : nullptr;
+    m_packNotes = packed && !VerboseLogging;
     ParseMidiFile();
 }
 
@@ -52,6 +55,7 @@ void MidiParserSO::LogUndefinedNotes(const std::vector<int>& numbers) {
 
 void MidiParserSO::BeginMidiEventParse() {
     ParsedNotes.clear();
+    PackedNotes.clear();
     m_elapsedTimeSeconds = 0.0f;
     m_instantSeconds = 0.0;
     m_lastEntrySeconds = 0.0;
@@ -80,11 +84,17 @@ void MidiParserSO::BeginMidiEventParse() {
             for (int n = 1; n < 128; ++n) named += LogicNoteValue::IsDefined(n) ? notes.CountOf(n) : 0;
             (*m_notesRead)(named);
         }
-        ParsedNotes.reserve(notes.Count());
         if (m_undefinedNotes != nullptr && !VerboseLogging) {
             m_undefinedNotes->reserve(notes.Count());
-            notes.InTimeOrder([this](const MidiNote& note) { AddNoteDeferringWarning(note); });
+            if (m_packNotes) {
+                PackedNotes.reserve(notes.Count());
+                notes.InTimeOrder([this](const MidiNote& note) { AddNoteDeferringWarning<true>(note); });
+            } else {
+                ParsedNotes.reserve(notes.Count());
+                notes.InTimeOrder([this](const MidiNote& note) { AddNoteDeferringWarning<false>(note); });
+            }
         } else {
+            ParsedNotes.reserve(notes.Count());
             notes.InTimeOrder([this](const MidiNote& note) {
                 MidiEvent e;
                 e.Kind = note.On ? MidiEventKind::NoteOn : MidiEventKind::NoteOff;
@@ -127,6 +137,7 @@ void MidiParserSO::CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTy
     AddNoteIfValid(note);
 }
 
+template <bool Packed>
 void MidiParserSO::AddNoteDeferringWarning(const MidiNote& midi) {
     // CreateNoteAndAddToList over plain values: a song has tens of thousands of notes. Note
     // numbers are 0..127, so the instant's notes are all in the bits.
@@ -143,11 +154,17 @@ void MidiParserSO::AddNoteDeferringWarning(const MidiNote& midi) {
     m_notesSeen.Bits.set(static_cast<size_t>(number));
     m_elapsedTimeSeconds = static_cast<float>(midi.TimeSeconds);
     if (number == 0) return; // no name: no entry
-    NoteInfoWithTime& note = ParsedNotes.emplace_back();
-    note.NoteType = midi.On ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff;
-    note.NoteValue.Value = static_cast<AllNotes>(number);
-    note.ElapsedTimeSeconds = m_elapsedTimeSeconds;
-    note.DeltaTimeSeconds = static_cast<float>(midi.TimeSeconds - m_lastEntrySeconds);
+    const NoteInfoTypes type = midi.On ? NoteInfoTypes::NoteOn : NoteInfoTypes::NoteOff;
+    const auto delta = static_cast<float>(midi.TimeSeconds - m_lastEntrySeconds);
+    if constexpr (Packed) {
+        PackedNotes.push_back({delta, m_elapsedTimeSeconds, static_cast<uint16_t>(number), static_cast<uint8_t>(type)});
+    } else {
+        NoteInfoWithTime& note = ParsedNotes.emplace_back();
+        note.NoteType = type;
+        note.NoteValue.Value = static_cast<AllNotes>(number);
+        note.ElapsedTimeSeconds = m_elapsedTimeSeconds;
+        note.DeltaTimeSeconds = delta;
+    }
     m_lastEntrySeconds = midi.TimeSeconds;
 }
 
@@ -302,9 +319,15 @@ private:
 // An entry's text before its tail but for its two numbers, and room to spare.
 constexpr size_t ENTRY_HEAD_BYTES = 64;
 
+// What the text takes of an entry, of either list.
+NoteInfoTypes TypeOf(const NoteInfoWithTime& note) { return note.NoteType; }
+AllNotes ValueOf(const NoteInfoWithTime& note) { return note.NoteValue.Value; }
+NoteInfoTypes TypeOf(const MidiParserSO::PackedNote& note) { return static_cast<NoteInfoTypes>(note.NoteType); }
+AllNotes ValueOf(const MidiParserSO::PackedNote& note) { return static_cast<AllNotes>(note.NoteValue); }
+
 // The list entries [begin, end) of `notes`; the first of the list has no comma before it.
-template <class Out>
-void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size_t end, Out& out,
+template <class Out, class Note>
+void WriteEntries(const std::vector<Note>& notes, size_t begin, size_t end, Out& out,
                   MidiParserSO::ElapsedTexts* made = nullptr) {
     // Deltas repeat through a song; an elapsed time is mostly that of the entry before (the notes
     // of one instant) or new, so it is kept apart from the deltas' texts.
@@ -314,8 +337,8 @@ void WriteEntries(const std::vector<NoteInfoWithTime>& notes, size_t begin, size
     char elapsedText[NumberTexts::MAX_BYTES];
     size_t elapsedLength = 0;
     for (size_t i = begin; i < end; ++i) {
-        const NoteInfoWithTime& note = notes[i];
-        const std::string_view tail = tails.Tail(note.NoteType, note.NoteValue.Value);
+        const Note& note = notes[i];
+        const std::string_view tail = tails.Tail(TypeOf(note), ValueOf(note));
         const double elapsed = note.ElapsedTimeSeconds;
         uint64_t elapsedBits = 0;
         std::memcpy(&elapsedBits, &elapsed, sizeof elapsedBits);
@@ -368,8 +391,8 @@ size_t MaxEntryBytes() {
 // A long list's entries are made in parts on other threads while this one makes the first part
 // into `out`; the parts follow in order. Starting a thread costs tens of microseconds, formatting
 // ten thousand entries about a millisecond: shorter lists are made here alone.
-template <class Out>
-void WriteAllEntries(const std::vector<NoteInfoWithTime>& notes, Out& out) {
+template <class Out, class Note>
+void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
     constexpr size_t MIN_PART = 16384;
     constexpr size_t MAX_PARTS = 4;
     const size_t cores = std::max<size_t>(1, std::thread::hardware_concurrency());
@@ -420,15 +443,18 @@ void WriteAssetJsonTo(const MidiParserSO& asset, Out& out, MidiParserSO::Elapsed
     out.Append(",\n  \"MidiFileName\": ");
     out.Append(text(asset.MidiFileName));
     out.Append(",\n  \"ParsedNotes\": ");
-    const std::vector<NoteInfoWithTime>& notes = asset.ParsedNotes;
-    if (notes.empty()) {
-        out.Append("[]");
-    } else {
+    const auto list = [&](const auto& notes) {
+        if (notes.empty()) {
+            out.Append("[]");
+            return;
+        }
         out.Append('[');
         if (elapsed != nullptr) WriteEntries(notes, 0, notes.size(), out, elapsed);
         else WriteAllEntries(notes, out);
         out.Append("\n  ]");
-    }
+    };
+    if (asset.PackedNotes.empty()) list(asset.ParsedNotes);
+    else list(asset.PackedNotes);
     out.Append(",\n  \"VerboseLogging\": ");
     out.Append(asset.VerboseLogging ? std::string_view("true") : std::string_view("false"));
     out.Append(",\n  \"m_tempoInMicroseconds\": ");
@@ -453,9 +479,14 @@ void MidiParserSO::WriteAssetJson(engine::TextSink& sink, ElapsedTexts* elapsed)
 }
 
 MidiParserSO::ElapsedTexts::ElapsedTexts(const std::vector<NoteInfoWithTime>& notes)
-    : m_notes(notes), m_low(notes.size()), m_lowSeen(notes.size()) {}
+    : m_full(&notes), m_count(notes.size()), m_low(notes.size()), m_lowSeen(notes.size()) {}
 
-bool MidiParserSO::ElapsedTexts::WorthMakingAside(const std::vector<NoteInfoWithTime>& notes) {
+MidiParserSO::ElapsedTexts::ElapsedTexts(const std::vector<PackedNote>& notes)
+    : m_packed(&notes), m_count(notes.size()), m_low(notes.size()), m_lowSeen(notes.size()) {}
+
+namespace {
+template <class Note>
+bool MostlyLongTimes(const std::vector<Note>& notes) {
     constexpr size_t SAMPLES = 16;
     constexpr size_t LONG_TEXT = 12;
     if (notes.size() < SAMPLES) return false;
@@ -466,21 +497,25 @@ bool MidiParserSO::ElapsedTexts::WorthMakingAside(const std::vector<NoteInfoWith
     }
     return longOnes * 2 >= SAMPLES;
 }
+} // namespace
+
+bool MidiParserSO::ElapsedTexts::WorthMakingAside(const std::vector<NoteInfoWithTime>& notes) { return MostlyLongTimes(notes); }
+bool MidiParserSO::ElapsedTexts::WorthMakingAside(const std::vector<PackedNote>& notes) { return MostlyLongTimes(notes); }
 
 void MidiParserSO::ElapsedTexts::Make() noexcept {
     static_assert(sizeof(Text::bytes) >= 24, "room for the longest text of a number");
     constexpr size_t LOOK = 64; // entries between looks at the other side
     // Made here, so that the writer's thread never waits for the memory; the writer looks at
     // the texts only after m_low tells it some are made.
-    m_texts = engine::MappedArray<Text>(m_notes.size());
-    m_texts.resize(m_notes.size());
+    m_texts = engine::MappedArray<Text>(m_count);
+    m_texts.resize(m_count);
     size_t writer = 0;
-    for (size_t i = m_notes.size(); i-- > 0;) {
+    for (size_t i = m_count; i-- > 0;) {
         if (i % LOOK == 0) writer = m_writer.load(std::memory_order_relaxed);
         if (i <= writer + LOOK) break; // met the writer
         Text& text = m_texts[i];
         char bytes[engine::JSON_NUMBER_MAX_BYTES];
-        const size_t length = engine::JsonNumberText(bytes, m_notes[i].ElapsedTimeSeconds);
+        const size_t length = engine::JsonNumberText(bytes, ElapsedOf(i));
         if (length > sizeof text.bytes) break; // never for a float; the writer makes the rest
         std::memcpy(text.bytes, bytes, length);
         text.length = static_cast<uint8_t>(length);

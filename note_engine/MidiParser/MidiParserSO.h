@@ -35,6 +35,17 @@ public:
 
     std::string MidiFileName;
     std::vector<NoteInfoWithTime> ParsedNotes;
+    // The list as an import makes it when asked to (ParseMidiFileDeferringWarnings): what the
+    // asset's text takes of each ParsedNotes entry, in 12 bytes instead of 40 (the first touch of
+    // each page of a song's list was a good part of an import). While it holds entries, ParsedNotes
+    // is empty and the asset's text is written from these.
+    struct PackedNote {
+        float DeltaTimeSeconds;
+        float ElapsedTimeSeconds;
+        uint16_t NoteValue; // an AllNotes
+        uint8_t NoteType;   // a NoteInfoTypes
+    };
+    std::vector<PackedNote> PackedNotes;
     bool VerboseLogging = false;
     bool LogMIDIEventTypes = false;
 
@@ -47,7 +58,11 @@ public:
     // anything else it logs. With verbose logging they are logged in place, among the notes.
     // `notesRead`, when given, hears the count of named notes as soon as the file is read, before
     // the list is made (a few more than its entries: notes repeated at one instant have none).
-    void ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes, const std::function<void(size_t namedNotes)>& notesRead = {});
+    // With `packed`, the list goes to PackedNotes (unless verbose logging logs it in place).
+    void ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes, const std::function<void(size_t namedNotes)>& notesRead = {},
+                                        bool packed = false);
+    // Entries of the list, in PackedNotes or ParsedNotes.
+    [[nodiscard]] size_t ListSize() const noexcept { return PackedNotes.empty() ? ParsedNotes.size() : PackedNotes.size(); }
     static void LogUndefinedNotes(const std::vector<int>& numbers);
     // Throws the MIDI reader's error for a file it cannot read (ParsedNotes is then empty).
     void BeginMidiEventParse();
@@ -69,10 +84,12 @@ public:
     class ElapsedTexts {
     public:
         explicit ElapsedTexts(const std::vector<NoteInfoWithTime>& notes);
+        explicit ElapsedTexts(const std::vector<PackedNote>& notes);
         void Make() noexcept;
         // Whether the list's times look worth it: mostly long numbers (short ones are made as
         // fast as they are handed over).
         [[nodiscard]] static bool WorthMakingAside(const std::vector<NoteInfoWithTime>& notes);
+        [[nodiscard]] static bool WorthMakingAside(const std::vector<PackedNote>& notes);
         // The writer's side, entry after entry: the text of entry i when it is made, else empty.
         // (Each side looks at the other's progress only now and then: a line of memory written
         // by one core and read by the other at every entry cost more than the texts.)
@@ -83,7 +100,12 @@ public:
             uint8_t length = 0;
             char bytes[31];
         };
-        const std::vector<NoteInfoWithTime>& m_notes;
+        [[nodiscard]] float ElapsedOf(size_t i) const noexcept {
+            return m_packed != nullptr ? (*m_packed)[i].ElapsedTimeSeconds : (*m_full)[i].ElapsedTimeSeconds;
+        }
+        const std::vector<NoteInfoWithTime>* m_full = nullptr;
+        const std::vector<PackedNote>* m_packed = nullptr; // one of the two
+        size_t m_count;
         engine::MappedArray<Text> m_texts;
         alignas(64) std::atomic<size_t> m_low;       // the texts of entries [m_low, end) are made
         alignas(64) std::atomic<size_t> m_writer{0}; // the entry the writer is at, now and then
@@ -97,7 +119,9 @@ public:
     friend void from_json(const nlohmann::json& j, MidiParserSO& asset);
 
 private:
-    // What CreateNoteAndAddToList does for one note, with its warning held back.
+    // What CreateNoteAndAddToList does for one note, with its warning held back, into
+    // ParsedNotes or PackedNotes.
+    template <bool Packed>
     void AddNoteDeferringWarning(const MidiNote& note);
 
     // Which note numbers have an entry at the current instant: bits for the numbers notes have,
@@ -126,6 +150,7 @@ private:
     double m_instantSeconds = 0.0;     // file time of the instant m_notesSeen belongs to
     double m_lastEntrySeconds = 0.0;   // file time of the last entry appended
     std::vector<int>* m_undefinedNotes = nullptr; // while a parse holds back their warnings
+    bool m_packNotes = false;                     // while a parse makes PackedNotes
     const std::function<void(size_t)>* m_notesRead = nullptr; // while a parse has one
 };
 

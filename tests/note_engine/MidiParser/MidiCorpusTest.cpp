@@ -5,6 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/testing/Harness.h"
 #include "library/Runtime/PlatformAware/BuildSafeEditorTools.h"
+#include "engine/core/Files.h"
+#include "note_engine/MidiParser/MidiAssetImport.h"
 #include "note_engine/MidiParser/MidiFile.h"
 #include "note_engine/MidiParser/MidiParserSO.h"
 #include "tests/note_engine/MidiParser/MidiBytes.h"
@@ -76,6 +78,15 @@ TEST(MidiCorpus, EveryFileReadsItsPinnedNotes) {
         const MidiParserSO asset = ImportFrom(folder, c.Name);
         EXPECT_EQ(asset.ParsedNotes.size(), c.ParsedNotes);
         EXPECT_EQ(asset.AssetJsonText(), nlohmann::json(asset).dump(2));
+        // The import (its own list, packed, its text made beside its room and warnings on
+        // another thread) writes the same text.
+        BuildSafeEditorTools::SetEditorSession(true);
+        const std::string saved = ImportNoteListAsset({.MidiFileName = c.Name});
+        const std::string written = engine::Files::ReadAllText(BuildSafeEditorTools::AssetFilePath(saved)).value_or("");
+        const std::string expected = asset.AssetJsonText();
+        const size_t at = static_cast<size_t>(std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first - written.begin());
+        EXPECT_TRUE(written == expected) << "the import's text differs from byte " << at << ": \"" << written.substr(at, 60)
+                                         << "\" where the list's text has \"" << expected.substr(at, 60) << "\"";
     }
 }
 
