@@ -180,7 +180,7 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     // (A short text is written faster than a thread starts.)
     if (const size_t bytes = RoomForSong(asset); out && bytes >= ROOM_MADE_ASIDE_FROM) room.emplace(*out, bytes);
 
-    std::vector<int> undefinedNotes;
+    std::vector<uint8_t> undefinedNotes; // note numbers
     // The room grows as soon as the file is read: the named notes are the list's entries but
     // for a few.
     // The list is made packed, but for the note counts, which are read off the full one.

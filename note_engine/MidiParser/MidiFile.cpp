@@ -387,18 +387,19 @@ struct PackedEvents {
 
 } // namespace
 
-MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) {
+MidiNotes MidiFile::ParseNotes(std::span<const uint8_t> bytes) { return ParseNotesIn(bytes, MidiNotes()); }
+
+MidiNotes MidiFile::ParseNotesIn(std::span<const uint8_t> bytes, MidiNotes result) {
     // One tempo map for all tracks, and ticks that keep time order: the notes wait as packed
     // ticks, merged by tick, and are timed on the way out. Any other file is read with its notes
     // timed at once.
-    MidiNotes result;
     MidiFile head;
     std::vector<TempoChange> tempo;
     // Room for a change in every seven bytes, the least a tempo event takes: a list grown step by
     // step through a song of tens of thousands of changes touched three times its memory.
     tempo.reserve(bytes.size() / 7 + 1);
-    const size_t room = bytes.size() / 3 + 1; // no note event takes fewer than three bytes
-    result.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * room);
+    const size_t room = PackedRoom(bytes.size());
+    if (result.m_packedStorage.capacity() < 2 * room) result.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * room);
     result.m_packedStorage.resize(2 * room);
     MidiNotes::Packed* const notes = result.m_packedStorage.data();
     std::vector<size_t> bounds{0}; // [bounds[t], bounds[t + 1]) is track t's
@@ -573,7 +574,10 @@ std::vector<const MidiEvent*> MidiFile::NoteEventPointersInTimeOrder() const {
 
 namespace {
 
-std::vector<uint8_t> ReadBytes(const std::string& path) {
+// Reads all of the file at `path` into the room `into(size)` gives for its size; answers what
+// was read.
+template <class Room>
+std::span<const uint8_t> ReadAll(const std::string& path, Room&& into) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         throw engine::InvalidOperationException("Could not read MIDI file: " + path + " (it is a folder)");
@@ -584,12 +588,12 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
     }
     // In reads of the file's size: byte by byte took a fifth of an import, and a file stream's
     // set-up more than the read.
-    std::vector<uint8_t> bytes;
+    std::span<uint8_t> bytes;
     bool ok = false;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size >= 0) {
         try {
-            bytes.resize(static_cast<size_t>(st.st_size));
+            bytes = {into(static_cast<size_t>(st.st_size)), static_cast<size_t>(st.st_size)};
             size_t done = 0;
             ok = true;
             while (done < bytes.size()) {
@@ -610,6 +614,15 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
     return bytes;
 }
 
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    (void)ReadAll(path, [&](size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
+    return bytes;
+}
+
 } // namespace
 
 MidiFile MidiFile::ReadFile(const std::string& path) {
@@ -622,9 +635,17 @@ MidiFile MidiFile::ReadFile(const std::string& path) {
 }
 
 MidiNotes MidiFile::ReadNotes(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadBytes(path);
+    // The file is read into the second half of the packed notes' room, which is merged into only
+    // once every track is read: the pages of memory it touches are touched once for both.
+    MidiNotes room;
+    const std::span<const uint8_t> bytes = ReadAll(path, [&](size_t size) {
+        const size_t notes = PackedRoom(size);
+        static_assert(sizeof(MidiNotes::Packed) >= 3, "a file's bytes fit in the second half of its room");
+        room.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * notes);
+        return reinterpret_cast<uint8_t*>(room.m_packedStorage.data() + notes);
+    });
     try {
-        return ParseNotes(bytes);
+        return ParseNotesIn(bytes, std::move(room));
     } catch (const engine::FormatException& e) {
         throw engine::FormatException(path + ": " + e.what());
     }

@@ -30,10 +30,10 @@ void MidiParserSO::ParseMidiFile() {
     BeginMidiEventParse();
 }
 
-void MidiParserSO::ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes,
+void MidiParserSO::ParseMidiFileDeferringWarnings(std::vector<uint8_t>& undefinedNotes,
                                                    const std::function<void(size_t namedNotes)>& notesRead, bool packed) {
     struct Deferral {
-        std::vector<int>*& target;
+        std::vector<uint8_t>*& target;
         const std::function<void(size_t)>*& heard;
         bool& packing;
         ~Deferral() {
@@ -48,7 +48,7 @@ void MidiParserSO::ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNot
     ParseMidiFile();
 }
 
-void MidiParserSO::LogUndefinedNotes(const std::vector<int>& numbers) {
+void MidiParserSO::LogUndefinedNotes(const std::vector<uint8_t>& numbers) {
     engine::Log::Lines lines(engine::LogType::Warning);
     for (const int number : numbers) LogicNoteValue::LogUndefined(number, lines);
 }
@@ -118,7 +118,7 @@ void MidiParserSO::CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTy
 
     LogicNoteValue value;
     if (m_undefinedNotes == nullptr) value.SetFromInt(noteEvent.NoteNumber);
-    else if (!value.SetFromIntQuietly(noteEvent.NoteNumber)) m_undefinedNotes->push_back(noteEvent.NoteNumber);
+    else if (!value.SetFromIntQuietly(noteEvent.NoteNumber)) m_undefinedNotes->push_back(static_cast<uint8_t>(noteEvent.NoteNumber));
 
     if (noteEvent.TimeSeconds > m_instantSeconds) {
         m_notesSeen.clear(); // a new instant begins
@@ -143,7 +143,7 @@ void MidiParserSO::AddNoteDeferringWarning(const MidiNote& midi) {
     // numbers are 0..127, so the instant's notes are all in the bits.
     int number = midi.NoteNumber;
     if (number < 0 || number >= 128 || !LogicNoteValue::IsDefined(number)) {
-        m_undefinedNotes->push_back(number);
+        m_undefinedNotes->push_back(static_cast<uint8_t>(number));
         number = 0;
     }
     if (midi.TimeSeconds > m_instantSeconds) {

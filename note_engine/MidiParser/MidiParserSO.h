@@ -59,11 +59,11 @@ public:
     // `notesRead`, when given, hears the count of named notes as soon as the file is read, before
     // the list is made (a few more than its entries: notes repeated at one instant have none).
     // With `packed`, the list goes to PackedNotes (unless verbose logging logs it in place).
-    void ParseMidiFileDeferringWarnings(std::vector<int>& undefinedNotes, const std::function<void(size_t namedNotes)>& notesRead = {},
+    void ParseMidiFileDeferringWarnings(std::vector<uint8_t>& undefinedNotes, const std::function<void(size_t namedNotes)>& notesRead = {},
                                         bool packed = false);
     // Entries of the list, in PackedNotes or ParsedNotes.
     [[nodiscard]] size_t ListSize() const noexcept { return PackedNotes.empty() ? ParsedNotes.size() : PackedNotes.size(); }
-    static void LogUndefinedNotes(const std::vector<int>& numbers);
+    static void LogUndefinedNotes(const std::vector<uint8_t>& numbers);
     // Throws the MIDI reader's error for a file it cannot read (ParsedNotes is then empty).
     void BeginMidiEventParse();
     void OutputNoteCounts() const;
@@ -149,7 +149,7 @@ private:
     float m_elapsedTimeSeconds = 0.0f;
     double m_instantSeconds = 0.0;     // file time of the instant m_notesSeen belongs to
     double m_lastEntrySeconds = 0.0;   // file time of the last entry appended
-    std::vector<int>* m_undefinedNotes = nullptr; // while a parse holds back their warnings
+    std::vector<uint8_t>* m_undefinedNotes = nullptr; // note numbers (0..127) while a parse holds back their warnings
     bool m_packNotes = false;                     // while a parse makes PackedNotes
     const std::function<void(size_t)>* m_notesRead = nullptr; // while a parse has one
 };
