@@ -272,52 +272,69 @@ char* Put(char* at, const char (&literal)[N]) {
     std::memcpy(at, literal, N - 1);
     return at + N - 1;
 }
-char* Put(char* at, std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
 
 // The text that ends an entry of the given type and note, made once per pair in use: everything
-// after its elapsed time.
+// after its elapsed time. Each is kept in a slot of TAIL_ROOM bytes, so that it is copied in one
+// move of that many bytes (a copy of the text's own length called the C library for each entry).
+constexpr size_t TAIL_ROOM = 128;
+
 class EntryTails {
 public:
+    struct Tail {
+        const char* text; // TAIL_ROOM bytes readable
+        size_t length;    // of which the tail
+    };
+
     EntryTails() { m_index.fill(-1); }
 
-    std::string_view Tail(NoteInfoTypes type, AllNotes value) {
+    Tail Of(NoteInfoTypes type, AllNotes value) {
         const int t = static_cast<int>(type);
         const int v = static_cast<int>(value);
         if (t < 0 || t >= TYPES || v < 0 || v >= VALUES) return Make(type, value, m_scratch);
         int16_t& at = m_index[static_cast<size_t>(t * VALUES + v)];
         if (at < 0) {
             at = static_cast<int16_t>(m_tails.size());
-            Make(type, value, m_tails.emplace_back());
+            return Make(type, value, m_tails.emplace_back());
         }
-        return m_tails[static_cast<size_t>(at)];
+        const Slot& slot = m_tails[static_cast<size_t>(at)];
+        return {slot.text, slot.length};
     }
 
 private:
     static constexpr int TYPES = 3;
     static constexpr int VALUES = 256;
+    struct Slot {
+        char text[TAIL_ROOM]{};
+        size_t length = 0;
+    };
 
-    std::string_view Make(NoteInfoTypes type, AllNotes value, std::string& into) {
+    Tail Make(NoteInfoTypes type, AllNotes value, Slot& into) {
         // Enumeration names are plain identifiers: nothing to escape.
-        into = ",\n      \"NoteType\": \"";
-        into += m_types.Name(type, m_nameScratch);
-        into += "\",\n      \"NoteValue\": \"";
-        into += m_notes.Name(value, m_nameScratch);
-        into += "\"\n    }";
-        return into;
+        std::string text = ",\n      \"NoteType\": \"";
+        text += m_types.Name(type, m_nameScratch);
+        text += "\",\n      \"NoteValue\": \"";
+        text += m_notes.Name(value, m_nameScratch);
+        text += "\"\n    }";
+        if (text.size() > TAIL_ROOM) throw std::length_error("a note name longer than a list entry's room");
+        std::memcpy(into.text, text.data(), text.size());
+        into.length = text.size();
+        return {into.text, into.length};
     }
 
     const EnumNames<NoteInfoTypes> m_types;
     const EnumNames<AllNotes> m_notes;
     std::array<int16_t, TYPES * VALUES> m_index;
-    std::deque<std::string> m_tails; // (a deque: texts handed out stay where they are)
-    std::string m_scratch, m_nameScratch;
+    std::deque<Slot> m_tails; // (a deque: slots handed out stay where they are)
+    Slot m_scratch;
+    std::string m_nameScratch;
 };
 
 // An entry's text before its tail but for its two numbers, and room to spare.
 constexpr size_t ENTRY_HEAD_BYTES = 64;
+// A number's text is copied in one move of this many bytes (its texts are at most 24 bytes, in
+// buffers of JSON_NUMBER_MAX_BYTES).
+constexpr size_t NUMBER_MOVE = 24;
+static_assert(NUMBER_MOVE <= engine::JSON_NUMBER_MAX_BYTES, "a number's move reads inside its buffer");
 
 // What the text takes of an entry, of either list.
 NoteInfoTypes TypeOf(const NoteInfoWithTime& note) { return note.NoteType; }
@@ -338,27 +355,31 @@ void WriteEntries(const std::vector<Note>& notes, size_t begin, size_t end, Out&
     size_t elapsedLength = 0;
     for (size_t i = begin; i < end; ++i) {
         const Note& note = notes[i];
-        const std::string_view tail = tails.Tail(TypeOf(note), ValueOf(note));
+        const EntryTails::Tail tail = tails.Of(TypeOf(note), ValueOf(note));
         const double elapsed = note.ElapsedTimeSeconds;
         uint64_t elapsedBits = 0;
         std::memcpy(&elapsedBits, &elapsed, sizeof elapsedBits);
         const std::string_view elapsedMade = made != nullptr ? made->Made(i) : std::string_view();
         if (!elapsedMade.empty()) {
-            std::memcpy(elapsedText, elapsedMade.data(), elapsedMade.size());
+            std::memcpy(elapsedText, elapsedMade.data(), NUMBER_MOVE);
             elapsedLength = elapsedMade.size();
             lastElapsed = elapsedBits;
         } else if (elapsedLength == 0 || elapsedBits != lastElapsed) {
             elapsedLength = engine::JsonNumberText(elapsedText, elapsed);
             lastElapsed = elapsedBits;
         }
-        // One entry in one piece of the sink's buffer.
-        char* const start = out.Reserve(ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + tail.size());
-        char* at = Put(start, i == 0 ? std::string_view("\n    {\n      \"DeltaTimeSeconds\": ")
-                                     : std::string_view(",\n    {\n      \"DeltaTimeSeconds\": "));
-        at = Put(at, deltas.Text(note.DeltaTimeSeconds));
+        // One entry in one piece of the sink's buffer, in moves of fixed sizes (the room asked
+        // for covers what they write past the entry's end).
+        char* const start = out.Reserve(ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + TAIL_ROOM);
+        char* at = i == 0 ? Put(start, "\n    {\n      \"DeltaTimeSeconds\": ") : Put(start, ",\n    {\n      \"DeltaTimeSeconds\": ");
+        const std::string_view delta = deltas.Text(note.DeltaTimeSeconds);
+        std::memcpy(at, delta.data(), NUMBER_MOVE);
+        at += delta.size();
         at = Put(at, ",\n      \"ElapsedTimeSeconds\": ");
-        at = Put(at, std::string_view(elapsedText, elapsedLength));
-        at = Put(at, tail);
+        std::memcpy(at, elapsedText, NUMBER_MOVE);
+        at += elapsedLength;
+        std::memcpy(at, tail.text, TAIL_ROOM);
+        at += tail.length;
         out.Commit(static_cast<size_t>(at - start));
     }
 }
@@ -410,7 +431,7 @@ void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
     for (size_t p = 1; p < parts; ++p) {
         Part& part = made[p - 1];
         part.work.emplace([&notes, &part, begin = bound(p), end = bound(p + 1)] {
-            part.text = engine::MappedArray<char>((end - begin) * MaxEntryBytes());
+            part.text = engine::MappedArray<char>((end - begin) * MaxEntryBytes() + ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + TAIL_ROOM);
             PartOut text{part.text};
             WriteEntries(notes, begin, end, text);
         });
