@@ -106,3 +106,24 @@ TEST(MidiCorpus, AssetTextIsTheJsonOfTheAsset) {
     asset.VerboseLogging = true;
     EXPECT_EQ(asset.AssetJsonText(), nlohmann::json(asset).dump(2));
 }
+
+TEST(MidiCorpus, ALongListMadeInPartsIsTheListsText) {
+    // Long enough for the import to make its text in parts on threads of their own, with times
+    // of long numbers and a tempo change in the middle: the file is the list's text, and that is
+    // the JSON of the asset.
+    midi_test::Track tempo, notes;
+    tempo.Tempo(0, 333333).Tempo(96 * 3000, 1234567);
+    for (int i = 0; i < 21000; ++i) notes.On(i % 4 == 0 ? 0 : 13, 24 + i % 24).Off(7, 24 + i % 24);
+    engine::testing::Harness h;
+    const std::string folder = engine::Application::PersistentDataPath() + "/generated";
+    midi_test::WriteFile(folder + "/long.mid", midi_test::File(1, 96, {tempo, notes}));
+    const MidiParserSO asset = ImportFrom(folder, "long.mid");
+    ASSERT_GT(asset.ParsedNotes.size(), 40000u);
+    const std::string expected = asset.AssetJsonText();
+    EXPECT_TRUE(expected == nlohmann::json(asset).dump(2)) << "the list's text is not the JSON of the asset";
+    BuildSafeEditorTools::SetEditorSession(true);
+    const std::string saved = ImportNoteListAsset({.MidiFileName = "long.mid"});
+    const std::string written = engine::Files::ReadAllText(BuildSafeEditorTools::AssetFilePath(saved)).value_or("");
+    const size_t at = static_cast<size_t>(std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first - written.begin());
+    EXPECT_TRUE(written == expected) << "the import's text differs from byte " << at << " of " << expected.size();
+}
