@@ -410,8 +410,10 @@ size_t MaxEntryBytes() {
 }
 
 // A long list's entries are made in parts on other threads while this one makes the first part
-// into `out`; the parts follow in order. Starting a thread costs tens of microseconds, formatting
-// ten thousand entries about a millisecond: shorter lists are made here alone.
+// into `out`; the parts follow in order, and each part's thread gives its memory back once the
+// part is written out (tens of megabytes given back here took as long as a part's text).
+// Starting a thread costs tens of microseconds, formatting ten thousand entries about a
+// millisecond: shorter lists are made here alone.
 template <class Out, class Note>
 void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
     constexpr size_t MIN_PART = 16384;
@@ -422,18 +424,44 @@ void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
         WriteEntries(notes, 0, notes.size(), out);
         return;
     }
-    const auto bound = [&](size_t part) { return notes.size() * part / parts; };
+    // This thread's part is twice the others': it writes into the file's room through a buffer
+    // of its own, where the others first touch every page of theirs, and then it appends theirs.
+    const auto bound = [&](size_t part) { return part == 0 ? 0 : notes.size() * (part + 1) / (parts + 1); };
     struct Part {
         engine::MappedArray<char> text;
+        std::exception_ptr failure;
+        std::atomic<bool> made{false};
+        std::atomic<bool> written{false};
         std::optional<WorkAside> work;
     };
     std::vector<Part> made(parts - 1);
+    const auto release = [](Part& part) {
+        part.written.store(true);
+        part.written.notify_one();
+    };
+    // However this ends, no part's thread is left waiting to be written out.
+    struct Releases {
+        std::vector<Part>& parts;
+        decltype(release)& of;
+        ~Releases() {
+            for (Part& part : parts) of(part);
+        }
+    } releases{made, release};
     for (size_t p = 1; p < parts; ++p) {
         Part& part = made[p - 1];
-        part.work.emplace([&notes, &part, begin = bound(p), end = bound(p + 1)] {
-            part.text = engine::MappedArray<char>((end - begin) * MaxEntryBytes() + ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + TAIL_ROOM);
-            PartOut text{part.text};
-            WriteEntries(notes, begin, end, text);
+        part.work.emplace([&notes, &part, begin = bound(p), end = bound(p + 1)](bool onItsOwnThread) {
+            try {
+                part.text = engine::MappedArray<char>((end - begin) * MaxEntryBytes() + ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + TAIL_ROOM);
+                PartOut text{part.text};
+                WriteEntries(notes, begin, end, text);
+            } catch (...) {
+                part.failure = std::current_exception();
+            }
+            part.made.store(true);
+            part.made.notify_one();
+            if (!onItsOwnThread) return; // (done in place: given back with the rest)
+            part.written.wait(false);
+            part.text = engine::MappedArray<char>();
         });
     }
     std::exception_ptr failure;
@@ -443,12 +471,10 @@ void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
         failure = std::current_exception();
     }
     for (Part& part : made) {
-        try {
-            part.work->Join();
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
+        part.made.wait(false);
+        if (!failure) failure = part.failure;
         if (!failure) out.Append(std::string_view(part.text.data(), part.text.size()));
+        release(part);
     }
     if (failure) std::rethrow_exception(failure);
 }

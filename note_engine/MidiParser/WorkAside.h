@@ -17,7 +17,10 @@ namespace Tamberlo {
 
 class WorkAside {
 public:
-    explicit WorkAside(std::function<void()> work) : m_work(std::move(work)) {
+    explicit WorkAside(std::function<void()> work) : WorkAside(std::function<void(bool)>([w = std::move(work)](bool) { w(); })) {}
+    // Work told whether it runs on a thread of its own (or in place, for want of a thread): only
+    // there may it wait for its caller.
+    explicit WorkAside(std::function<void(bool onItsOwnThread)> work) : m_work(std::move(work)) {
 #if defined(__linux__)
         pthread_attr_t attributes;
         if (pthread_attr_init(&attributes) == 0) {
@@ -28,14 +31,14 @@ public:
                 CPU_CLR(here, &cores);
                 (void)pthread_attr_setaffinity_np(&attributes, sizeof cores, &cores);
             }
-            m_started = pthread_create(&m_thread, &attributes, &WorkAside::Run, this) == 0;
+            m_started = pthread_create(&m_thread, &attributes, &WorkAside::RunOnItsThread, this) == 0;
             pthread_attr_destroy(&attributes);
         }
 #else
-        m_thread = std::thread([this] { Run(this); });
+        m_thread = std::thread([this] { RunOnItsThread(this); });
         m_started = true;
 #endif
-        if (!m_started) Run(this); // no thread to be had: the work is done here
+        if (!m_started) Run(this, false); // no thread to be had: the work is done here
     }
     WorkAside(const WorkAside&) = delete;
     WorkAside& operator=(const WorkAside&) = delete;
@@ -48,10 +51,11 @@ public:
     }
 
 private:
-    static void* Run(void* self) {
+    static void* RunOnItsThread(void* self) { return Run(self, true); }
+    static void* Run(void* self, bool onItsOwnThread) {
         auto* aside = static_cast<WorkAside*>(self);
         try {
-            aside->m_work();
+            aside->m_work(onItsOwnThread);
         } catch (...) {
             aside->m_failure = std::current_exception();
         }
@@ -67,7 +71,7 @@ private:
 #endif
     }
 
-    std::function<void()> m_work;
+    std::function<void(bool)> m_work;
     std::exception_ptr m_failure;
     bool m_started = false;
 #if defined(__linux__)
