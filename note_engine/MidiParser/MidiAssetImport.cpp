@@ -192,7 +192,7 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
     if (!out) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);
     // Notes repeated at one instant have no entry: a song of many tracks in unison has far fewer
     // entries than named notes.
-    if (room) room->Aim(ROOM_FIXED_BYTES + asset.ListSize() * ROOM_ENTRY_BYTES);
+    if (room) room->Aim(asset.EstimatedTextBytes());
     // A song can warn about tens of thousands of notes: those lines are logged on another thread
     // while the text is made and written, when nothing else is logged in between (and no
     // subscriber, which hears the log on the main thread, is there).

@@ -513,6 +513,24 @@ void WriteAssetJsonTo(const MidiParserSO& asset, Out& out, MidiParserSO::Elapsed
 }
 } // namespace
 
+size_t MidiParserSO::EstimatedTextBytes() const {
+    const auto estimate = [](const auto& notes) {
+        constexpr size_t SAMPLES = 64;
+        constexpr size_t AROUND_THE_LIST = 256; // the members before and after the list
+        if (notes.empty()) return AROUND_THE_LIST;
+        const size_t samples = notes.size() < SAMPLES ? notes.size() : SAMPLES;
+        std::string text;
+        StringOut out{text};
+        for (size_t s = 0; s < samples; ++s) {
+            const size_t i = notes.size() * s / samples;
+            WriteEntries(notes, i, i + 1, out);
+        }
+        const size_t list = text.size() * notes.size() / samples;
+        return AROUND_THE_LIST + list + list / 100; // (and a hundredth to spare)
+    };
+    return PackedNotes.empty() ? estimate(ParsedNotes) : estimate(PackedNotes);
+}
+
 std::string MidiParserSO::AssetJsonText() const {
     std::string text;
     text.reserve(256 + ParsedNotes.size() * ENTRY_BYTES);

@@ -63,6 +63,9 @@ public:
                                         bool packed = false);
     // Entries of the list, in PackedNotes or ParsedNotes.
     [[nodiscard]] size_t ListSize() const noexcept { return PackedNotes.empty() ? ParsedNotes.size() : PackedNotes.size(); }
+    // About how long the asset's text is, from the text of a sample of its entries (within a few
+    // percent for a long list; a song's numbers are short or long throughout).
+    [[nodiscard]] size_t EstimatedTextBytes() const;
     static void LogUndefinedNotes(const std::vector<uint8_t>& numbers);
     // Throws the MIDI reader's error for a file it cannot read (ParsedNotes is then empty).
     void BeginMidiEventParse();

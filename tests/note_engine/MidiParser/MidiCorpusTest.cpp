@@ -87,6 +87,8 @@ TEST(MidiCorpus, EveryFileReadsItsPinnedNotes) {
         const size_t at = static_cast<size_t>(std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first - written.begin());
         EXPECT_TRUE(written == expected) << "the import's text differs from byte " << at << ": \"" << written.substr(at, 60)
                                          << "\" where the list's text has \"" << expected.substr(at, 60) << "\"";
+        // The room made for the text ahead of it comes within a few percent.
+        EXPECT_NEAR(static_cast<double>(asset.EstimatedTextBytes()), static_cast<double>(expected.size()), expected.size() * 0.03);
     }
 }
 
