@@ -200,7 +200,7 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
                           !engine::Log::HasSubscribers();
     std::optional<WorkAside> logger;
     // With a thread at hand, the list's elapsed times are made from its end there while the text
-    // is made from its start here; the warnings follow. (A list long enough to be made in parts
+    // is made from its start here, after the warnings. (A list long enough to be made in parts
     // on threads of its own is left to that.)
     std::optional<MidiParserSO::ElapsedTexts> elapsed;
     if (room && asset.ListSize() >= ELAPSED_MADE_ASIDE_FROM && asset.ListSize() < ELAPSED_MADE_ASIDE_BELOW) {
@@ -211,9 +211,11 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
         }
     }
     if (room && (logAside || elapsed)) {
+        // The warnings first: the elapsed times are made only until the writer meets them, and
+        // the warnings made last kept the import waiting for them after its text.
         room->Then([&] {
-            if (elapsed) elapsed->Make();
             if (logAside) MidiParserSO::LogUndefinedNotes(undefinedNotes);
+            if (elapsed) elapsed->Make();
         });
     }
     if (logAside && !room) {

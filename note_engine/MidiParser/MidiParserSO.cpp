@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
 namespace Tamberlo {
 
@@ -519,12 +520,12 @@ size_t MidiParserSO::EstimatedTextBytes() const {
         constexpr size_t AROUND_THE_LIST = 256; // the members before and after the list
         if (notes.empty()) return AROUND_THE_LIST;
         const size_t samples = notes.size() < SAMPLES ? notes.size() : SAMPLES;
+        std::remove_cvref_t<decltype(notes)> sample;
+        sample.reserve(samples);
+        for (size_t s = 0; s < samples; ++s) sample.push_back(notes[notes.size() * s / samples]);
         std::string text;
         StringOut out{text};
-        for (size_t s = 0; s < samples; ++s) {
-            const size_t i = notes.size() * s / samples;
-            WriteEntries(notes, i, i + 1, out);
-        }
+        WriteEntries(sample, 0, samples, out);
         const size_t list = text.size() * notes.size() / samples;
         return AROUND_THE_LIST + list + list / 100; // (and a hundredth to spare)
     };
