@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +21,23 @@ bool WriteAll(int fd, std::string_view data) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAllAt(int fd, const char* data, size_t size, off_t offset) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
             return false;
         }
         done += static_cast<size_t>(n);
@@ -201,7 +220,100 @@ bool WriteAtomic(const std::string& path, const std::function<bool(int fd)>& fil
 
 } // namespace
 
+// The text written out on another thread: the sink fills one of a few slots while the other
+// thread writes the full ones at their places in the file; a slot the sink needs again and finds
+// still full, it writes itself. The writes land in any order, each at its own offset.
+struct TextSink::Aside {
+    static constexpr int SLOTS = 4;
+    static constexpr size_t SLOT_BYTES = BUFFER_BYTES;
+    enum : int { FREE, FULL, TAKEN, ENDED };
+    struct Slot {
+        std::atomic<int> state{FREE};
+        off_t offset = 0;
+        size_t length = 0;
+    };
+
+    explicit Aside(int file) : fd(file), room(std::make_unique<char[]>(SLOTS * SLOT_BYTES)) {}
+
+    char* At(int slot) const noexcept { return room.get() + static_cast<size_t>(slot) * SLOT_BYTES; }
+    // Writes the slot if it is still full; answers whether this thread took it.
+    bool Write(int slot) noexcept {
+        Slot& s = slots[slot];
+        int full = FULL;
+        if (!s.state.compare_exchange_strong(full, TAKEN)) return false;
+        if (failure.load() == 0 && !WriteAllAt(fd, At(slot), s.length, s.offset)) {
+            int none = 0;
+            failure.compare_exchange_strong(none, errno != 0 ? errno : EIO);
+        }
+        s.state.store(FREE);
+        s.state.notify_all();
+        return true;
+    }
+    // The other thread: the slots in the order they are filled, until the text has ended.
+    void Run() noexcept {
+        for (int slot = 0;; slot = (slot + 1) % SLOTS) {
+            int state = slots[slot].state.load();
+            while (state != FULL) {
+                if (state == ENDED) return;
+                slots[slot].state.wait(state);
+                state = slots[slot].state.load();
+            }
+            (void)Write(slot);
+        }
+    }
+    // The sink's side: the slot `current` is full up to `length`; answers the next one to fill,
+    // once nobody is writing it.
+    int Hand(int current, size_t length) noexcept {
+        Slot& s = slots[current];
+        s.offset = end;
+        s.length = length;
+        end += static_cast<off_t>(length);
+        s.state.store(FULL);
+        s.state.notify_all();
+        const int next = (current + 1) % SLOTS;
+        for (;;) {
+            const int state = slots[next].state.load();
+            if (state == FREE || Write(next)) return next;
+            slots[next].state.wait(state);
+        }
+    }
+    // Once the text has ended: every slot written, the other thread gone.
+    void End() noexcept {
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            for (;;) {
+                const int state = slots[slot].state.load();
+                if (state == FREE || Write(slot)) break;
+                slots[slot].state.wait(state);
+            }
+        }
+        // (Told through the slots themselves, which the other thread waits on.)
+        for (Slot& s : slots) {
+            s.state.store(ENDED);
+            s.state.notify_all();
+        }
+        if (writer.joinable()) writer.join();
+    }
+
+    int fd;
+    std::unique_ptr<char[]> room;
+    Slot slots[SLOTS];
+    off_t end = 0; // where the next slot's text goes in the file
+    std::atomic<int> failure{0};
+    std::thread writer;
+};
+
 bool TextSink::Drain() {
+    if (m_aside != nullptr) {
+        const int current = static_cast<int>((m_end - m_aside->room.get()) / static_cast<std::ptrdiff_t>(Aside::SLOT_BYTES)) - 1;
+        char* const start = m_aside->At(current);
+        if (m_pos != start) {
+            const int next = m_aside->Hand(current, static_cast<size_t>(m_pos - start));
+            m_pos = m_aside->At(next);
+            m_end = m_pos + Aside::SLOT_BYTES;
+        }
+        if (m_errno == 0) m_errno = m_aside->failure.load();
+        return m_errno == 0;
+    }
     if (m_errno == 0 && m_pos != m_buffer && !WriteAll(m_fd, std::string_view(m_buffer, static_cast<size_t>(m_pos - m_buffer)))) {
         m_errno = errno != 0 ? errno : EIO;
     }
@@ -213,7 +325,12 @@ void TextSink::AppendLong(std::string_view text) {
     if (!Drain()) return;
     if (text.size() >= BUFFER_BYTES) {
         // Straight to the file: copying it through the buffer gains nothing.
-        if (!WriteAll(m_fd, text)) m_errno = errno != 0 ? errno : EIO;
+        if (m_aside != nullptr) {
+            if (!WriteAllAt(m_fd, text.data(), text.size(), m_aside->end)) m_errno = errno != 0 ? errno : EIO;
+            m_aside->end += static_cast<off_t>(text.size());
+        } else if (!WriteAll(m_fd, text)) {
+            m_errno = errno != 0 ? errno : EIO;
+        }
         return;
     }
     std::memcpy(m_pos, text.data(), text.size());
@@ -252,25 +369,54 @@ void AtomicTextFile::Reserve(size_t bytes) noexcept {
 #endif
 }
 
-bool AtomicTextFile::Finish(const std::function<void(TextSink&)>& write, std::string& error) {
+bool AtomicTextFile::Finish(const std::function<void(TextSink&)>& write, std::string& error, bool writeAside) {
     Temporary& t = m_state->file;
     if (t.fd < 0) {
         error = "the file was finished already";
         return false;
     }
     bool ok = false;
+    off_t end = -1; // the text's end, where it was written at offsets
     try {
         TextSink sink(t.fd);
+        std::unique_ptr<TextSink::Aside> aside;
+        if (writeAside) {
+            aside = std::make_unique<TextSink::Aside>(t.fd);
+            try {
+                aside->writer = std::thread([a = aside.get()] { a->Run(); });
+            } catch (const std::system_error&) {
+                // no thread to be had: the sink writes every slot itself
+            }
+            sink.m_aside = aside.get();
+            sink.m_pos = aside->At(0);
+            sink.m_end = sink.m_pos + TextSink::Aside::SLOT_BYTES;
+        }
+        // However the text ends, the other thread is gone before the sink is.
+        struct Ends {
+            TextSink::Aside* aside;
+            ~Ends() {
+                if (aside != nullptr) aside->End();
+            }
+        } ends{aside.get()};
         write(sink);
         ok = sink.Drain();
+        if (aside != nullptr) {
+            aside->End();
+            ends.aside = nullptr;
+            if (ok && aside->failure.load() != 0) {
+                sink.m_errno = aside->failure.load();
+                ok = false;
+            }
+            end = aside->end;
+        }
         if (!ok) errno = sink.m_errno;
     } catch (...) {
         Discard(t);
         throw;
     }
-    // Room made beyond the text goes again.
-    if (ok && m_state->reserved.load() > 0) {
-        const off_t end = ::lseek(t.fd, 0, SEEK_CUR);
+    // Room made beyond the text goes again (and a text written at offsets ends where it ends).
+    if (ok && (m_state->reserved.load() > 0 || end >= 0)) {
+        if (end < 0) end = ::lseek(t.fd, 0, SEEK_CUR);
         ok = end >= 0 && ::ftruncate(t.fd, end) == 0;
     }
     return Commit(t, ok, error);

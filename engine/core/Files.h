@@ -42,16 +42,19 @@ public:
 
 private:
     friend class AtomicTextFile;
+    struct Aside;
     explicit TextSink(int fd) noexcept : m_fd(fd) {}
     void AppendLong(std::string_view text);
-    // Writes the buffered text out; answers false once a write has failed.
+    // Writes the buffered text out (or hands it to the thread that writes it); answers false once
+    // a write has failed.
     bool Drain();
 
     int m_fd;
     int m_errno = 0; // of the first failed write
     char m_buffer[BUFFER_BYTES];
     char* m_pos = m_buffer;
-    char* const m_end = m_buffer + BUFFER_BYTES;
+    char* m_end = m_buffer + BUFFER_BYTES;
+    Aside* m_aside = nullptr; // while another thread writes the text out (AtomicTextFile::Finish)
 };
 
 // The atomic write of WriteTextAtomic opened before its text is made, so that room for a large
@@ -71,7 +74,9 @@ public:
     // while the text is made, but must have returned before Finish's `write` returns.
     void Reserve(size_t bytes) noexcept;
     // Writes the text as WriteTextAtomic does; the file ends where the text ends. Once only.
-    bool Finish(const std::function<void(TextSink&)>& write, std::string& error);
+    // With `writeAside`, the text made is written out on a thread of its own while more is made
+    // (for a text of megabytes: the writes took a third of its making's time).
+    bool Finish(const std::function<void(TextSink&)>& write, std::string& error, bool writeAside = false);
 
 private:
     AtomicTextFile();

@@ -224,13 +224,14 @@ std::string ImportNoteListAsset(const NoteListImportRequest& request) {
         MidiParserSO::LogUndefinedNotes(undefinedNotes);
         if (request.LogNoteCounts) asset.OutputNoteCounts();
     }
-    // Written as it is made: a long list's text is megabytes.
+    // Written as it is made, and a long text written out on a thread of its own: a long list's
+    // text is megabytes.
     const bool saved = out->Finish(
         [&](engine::TextSink& sink) {
             asset.WriteAssetJson(sink, elapsed ? &*elapsed : nullptr);
             if (room) room->Stop(); // no more room once the text is there
         },
-        error);
+        error, room.has_value());
     if (logger) logger->Join();
     if (room && (logAside || elapsed)) room->WaitThen();
     if (!saved) throw engine::InvalidOperationException("Could not save asset " + path + ": " + error);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -179,40 +180,63 @@ TEST_F(FilesWrite, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(streamed, "File too large");
     EXPECT_EQ(Read(dir / "save.json"), "old contents");
     EXPECT_EQ(Entries(dir), 1u);
+
+    // And with the text written out on another thread, the failure coming in one of its writes.
+    const std::string aside = WriteInChild(limited, [&](std::string& error) {
+        const auto file = engine::AtomicTextFile::Begin((dir / "save.json").string(), error);
+        return file != nullptr && file->Finish([](engine::TextSink& sink) {
+            for (int i = 0; i < 200000; ++i) sink.Append("0123456789");
+        }, error, true);
+    });
+    EXPECT_EQ(aside, "File too large");
+    EXPECT_EQ(Read(dir / "save.json"), "old contents");
+    EXPECT_EQ(Entries(dir), 1u);
 }
 
 // Text made piece by piece, across many fills of the buffer and in pieces larger than it, lands
-// whole; a writer that throws leaves the old file and no temporary.
+// whole; a writer that throws leaves the old file and no temporary. Written here, and written out
+// on another thread while it is made (with room made ahead of it, and without).
 TEST_F(FilesWrite, AStreamedWriteLandsWholeOrNotAtAll) {
-    std::string expected;
-    const auto write = [&](engine::TextSink& sink) {
-        for (int i = 0; i < 30000; ++i) {
-            const std::string piece = std::to_string(i) + (i % 7 == 0 ? "\n" : ",");
-            sink.Append(piece);
-            sink.Append(';');
-            char* room = sink.Reserve(3);
-            std::memcpy(room, "abc", 3);
-            sink.Commit(3);
-            expected += piece + ";abc";
-            if (i % 10000 == 0) {
-                const std::string large(engine::TextSink::BUFFER_BYTES + 17, static_cast<char>('a' + i % 26));
-                sink.Append(large);
-                expected += large;
+    for (const int way : {0, 1, 2}) {
+        SCOPED_TRACE(way);
+        const auto writeText = [&](const fs::path& path, const std::function<void(engine::TextSink&)>& write, std::string& error) {
+            if (way == 0) return Files::WriteTextAtomic(path.string(), write, error);
+            const auto file = engine::AtomicTextFile::Begin(path.string(), error);
+            if (file == nullptr) return false;
+            if (way == 2) file->Reserve(1 << 20);
+            return file->Finish(write, error, true);
+        };
+        std::string expected;
+        const auto write = [&](engine::TextSink& sink) {
+            for (int i = 0; i < 30000; ++i) {
+                const std::string piece = std::to_string(i) + (i % 7 == 0 ? "\n" : ",");
+                sink.Append(piece);
+                sink.Append(';');
+                char* room = sink.Reserve(3);
+                std::memcpy(room, "abc", 3);
+                sink.Commit(3);
+                expected += piece + ";abc";
+                if (i % 10000 == 0) {
+                    const std::string large(engine::TextSink::BUFFER_BYTES + 17, static_cast<char>('a' + i % 26));
+                    sink.Append(large);
+                    expected += large;
+                }
             }
-        }
-    };
-    std::string error;
-    ASSERT_TRUE(Files::WriteTextAtomic((dir / "list.json").string(), write, error)) << error;
-    EXPECT_GT(expected.size(), 4 * engine::TextSink::BUFFER_BYTES);
-    EXPECT_EQ(Read(dir / "list.json"), expected);
+        };
+        std::string error;
+        ASSERT_TRUE(writeText(dir / "list.json", write, error)) << error;
+        EXPECT_GT(expected.size(), 4 * engine::TextSink::BUFFER_BYTES);
+        EXPECT_EQ(Read(dir / "list.json"), expected);
 
-    const auto failing = [](engine::TextSink& sink) {
-        sink.Append(std::string(3 * engine::TextSink::BUFFER_BYTES, 'x'));
-        throw std::runtime_error("made up");
-    };
-    EXPECT_THROW((void)Files::WriteTextAtomic((dir / "list.json").string(), failing, error), std::runtime_error);
-    EXPECT_EQ(Read(dir / "list.json"), expected);
-    EXPECT_EQ(Entries(dir), 1u);
+        const auto failing = [](engine::TextSink& sink) {
+            for (int i = 0; i < 100000; ++i) sink.Append("0123456789");
+            sink.Append(std::string(3 * engine::TextSink::BUFFER_BYTES, 'x'));
+            throw std::runtime_error("made up");
+        };
+        EXPECT_THROW((void)writeText(dir / "list.json", failing, error), std::runtime_error);
+        EXPECT_EQ(Read(dir / "list.json"), expected);
+        EXPECT_EQ(Entries(dir), 1u);
+    }
 }
 
 TEST_F(FilesWrite, RoomMadeAheadOfTheTextLeavesTheFileWhereTheTextEnds) {
