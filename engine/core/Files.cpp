@@ -233,7 +233,7 @@ struct TextSink::Aside {
         size_t length = 0;
     };
 
-    explicit Aside(int file) : fd(file), room(std::make_unique<char[]>(SLOTS * SLOT_BYTES)) {}
+    explicit Aside(int file) : fd(file), room(std::make_unique_for_overwrite<char[]>(SLOTS * SLOT_BYTES)) {}
 
     char* At(int slot) const noexcept { return room.get() + static_cast<size_t>(slot) * SLOT_BYTES; }
     // Writes the slot if it is still full; answers whether this thread took it.
