@@ -398,7 +398,7 @@ MidiNotes MidiFile::ParseNotesIn(std::span<const uint8_t> bytes, MidiNotes resul
     // Room for a change in every seven bytes, the least a tempo event takes: a list grown step by
     // step through a song of tens of thousands of changes touched three times its memory.
     tempo.reserve(bytes.size() / 7 + 1);
-    const size_t room = PackedRoom(bytes.size());
+    const size_t room = NoteRoom(bytes.size());
     if (result.m_packedStorage.capacity() < 2 * room) result.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * room);
     result.m_packedStorage.resize(2 * room);
     MidiNotes::Packed* const notes = result.m_packedStorage.data();
@@ -435,7 +435,7 @@ MidiNotes MidiFile::ParseNotesTimed(std::span<const uint8_t> bytes) {
     MidiFile head;
     std::vector<TempoChange> tempo;
     tempo.reserve(bytes.size() / 7 + 1);
-    const size_t room = bytes.size() / 3 + 1;
+    const size_t room = NoteRoom(bytes.size());
     result.m_storage = engine::MappedArray<MidiNote>(2 * room);
     result.m_storage.resize(2 * room);
     MidiNote* const notes = result.m_storage.data();
@@ -639,7 +639,7 @@ MidiNotes MidiFile::ReadNotes(const std::string& path) {
     // once every track is read: the pages of memory it touches are touched once for both.
     MidiNotes room;
     const std::span<const uint8_t> bytes = ReadAll(path, [&](size_t size) {
-        const size_t notes = PackedRoom(size);
+        const size_t notes = NoteRoom(size);
         static_assert(sizeof(MidiNotes::Packed) >= 3, "a file's bytes fit in the second half of its room");
         room.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * notes);
         return reinterpret_cast<uint8_t*>(room.m_packedStorage.data() + notes);

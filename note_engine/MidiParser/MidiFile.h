@@ -87,11 +87,11 @@ private:
     // ParseNotes with every note timed as it is read.
     [[nodiscard]] static MidiNotes ParseNotesTimed(std::span<const uint8_t> bytes);
     // ParseNotes into the packed notes' room of `result` when it has one (made for `bytes`, of
-    // PackedRoom notes twice over), which may hold the bytes themselves in its second half: that
+    // NoteRoom notes twice over), which may hold the bytes themselves in its second half: that
     // half is merged into only once every track is read.
     [[nodiscard]] static MidiNotes ParseNotesIn(std::span<const uint8_t> bytes, MidiNotes result);
-    // Packed notes for a file of `bytes`: one for every three bytes, the least a note event takes.
-    [[nodiscard]] static size_t PackedRoom(size_t bytes) noexcept { return bytes / 3 + 1; }
+    // Notes a file of `bytes` can hold: one for every three bytes, the least a note event takes.
+    [[nodiscard]] static size_t NoteRoom(size_t bytes) noexcept { return bytes / 3 + 1; }
     void AssignTimes();
     int64_t m_finalTempo = DEFAULT_TEMPO_MICROSECONDS;
 };

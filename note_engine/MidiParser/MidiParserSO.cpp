@@ -119,7 +119,7 @@ void MidiParserSO::CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTy
 
     LogicNoteValue value;
     if (m_undefinedNotes == nullptr) value.SetFromInt(noteEvent.NoteNumber);
-    else if (!value.SetFromIntQuietly(noteEvent.NoteNumber)) m_undefinedNotes->push_back(static_cast<uint8_t>(noteEvent.NoteNumber));
+    else if (!value.SetFromIntQuietly(noteEvent.NoteNumber)) HoldBackWarning(noteEvent.NoteNumber);
 
     if (noteEvent.TimeSeconds > m_instantSeconds) {
         m_notesSeen.clear(); // a new instant begins
@@ -138,13 +138,19 @@ void MidiParserSO::CreateNoteAndAddToList(const MidiEvent& noteEvent, NoteInfoTy
     AddNoteIfValid(note);
 }
 
+void MidiParserSO::HoldBackWarning(int number) {
+    // The held-back numbers are a file's, 0..127; any other is told at once rather than cut.
+    if (number >= 0 && number <= 255) m_undefinedNotes->push_back(static_cast<uint8_t>(number));
+    else LogicNoteValue::LogUndefined(number);
+}
+
 template <bool Packed>
 void MidiParserSO::AddNoteDeferringWarning(const MidiNote& midi) {
     // CreateNoteAndAddToList over plain values: a song has tens of thousands of notes. Note
     // numbers are 0..127, so the instant's notes are all in the bits.
     int number = midi.NoteNumber;
     if (number < 0 || number >= 128 || !LogicNoteValue::IsDefined(number)) {
-        m_undefinedNotes->push_back(static_cast<uint8_t>(number));
+        HoldBackWarning(number);
         number = 0;
     }
     if (midi.TimeSeconds > m_instantSeconds) {

@@ -126,6 +126,8 @@ private:
     // ParsedNotes or PackedNotes.
     template <bool Packed>
     void AddNoteDeferringWarning(const MidiNote& note);
+    // The warning for an unnamed note number, held back in m_undefinedNotes.
+    void HoldBackWarning(int number);
 
     // Which note numbers have an entry at the current instant: bits for the numbers notes have,
     // the dictionary for any other (a map cleared at every instant cost more than the notes).
