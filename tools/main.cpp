@@ -18,6 +18,10 @@
 #include <map>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The first word that is neither an option nor the value of --assets names the sub-command
@@ -133,9 +137,21 @@ int RunTool(int argc, char** argv) {
     return code;
 }
 
+// A run is short and makes its large buffers one after another (an import: the song's notes, then
+// its list, then the text's buffers): what it frees stays in the heap for the next one instead of
+// going back to the system, so that memory touched once is touched again rather than taken anew
+// (the first touch of each 4 KB page cost microseconds here, a good part of an import).
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+    (void)mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest the C library takes
+    (void)mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemory();
     try {
         return Finish(RunTool(argc, argv));
     } catch (const std::exception& e) {

@@ -224,7 +224,9 @@ bool WriteAtomic(const std::string& path, const std::function<bool(int fd)>& fil
 // thread writes the full ones at their places in the file; a slot the sink needs again and finds
 // still full, it writes itself. The writes land in any order, each at its own offset.
 struct TextSink::Aside {
-    static constexpr int SLOTS = 4;
+    // (Three slots, 192 KB: a tool's text maker has often just freed as much, and that memory is
+    // then reused, where a first touch of fresh memory cost microseconds a page.)
+    static constexpr int SLOTS = 3;
     static constexpr size_t SLOT_BYTES = BUFFER_BYTES;
     enum : int { FREE, FULL, TAKEN, ENDED };
     struct Slot {

@@ -399,7 +399,7 @@ MidiNotes MidiFile::ParseNotesIn(std::span<const uint8_t> bytes, MidiNotes resul
     // step through a song of tens of thousands of changes touched three times its memory.
     tempo.reserve(bytes.size() / 7 + 1);
     const size_t room = NoteRoom(bytes.size());
-    if (result.m_packedStorage.capacity() < 2 * room) result.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * room);
+    if (result.m_packedStorage.capacity() < 2 * room) result.m_packedStorage = engine::PlainArray<MidiNotes::Packed>(2 * room);
     result.m_packedStorage.resize(2 * room);
     MidiNotes::Packed* const notes = result.m_packedStorage.data();
     std::vector<size_t> bounds{0}; // [bounds[t], bounds[t + 1]) is track t's
@@ -436,7 +436,7 @@ MidiNotes MidiFile::ParseNotesTimed(std::span<const uint8_t> bytes) {
     std::vector<TempoChange> tempo;
     tempo.reserve(bytes.size() / 7 + 1);
     const size_t room = NoteRoom(bytes.size());
-    result.m_storage = engine::MappedArray<MidiNote>(2 * room);
+    result.m_storage = engine::PlainArray<MidiNote>(2 * room);
     result.m_storage.resize(2 * room);
     MidiNote* const notes = result.m_storage.data();
     std::vector<size_t> bounds{0}; // [bounds[t], bounds[t + 1]) is track t's
@@ -641,7 +641,7 @@ MidiNotes MidiFile::ReadNotes(const std::string& path) {
     const std::span<const uint8_t> bytes = ReadAll(path, [&](size_t size) {
         const size_t notes = NoteRoom(size);
         static_assert(sizeof(MidiNotes::Packed) >= 3, "a file's bytes fit in the second half of its room");
-        room.m_packedStorage = engine::MappedArray<MidiNotes::Packed>(2 * notes);
+        room.m_packedStorage = engine::PlainArray<MidiNotes::Packed>(2 * notes);
         return reinterpret_cast<uint8_t*>(room.m_packedStorage.data() + notes);
     });
     try {

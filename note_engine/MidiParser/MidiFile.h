@@ -8,7 +8,7 @@
 // apply from their tick on; 500000 us per quarter note before the first one). Format 2 tracks are
 // independent sequences, each with its own tempo map, played one after the other. An SMPTE
 // division counts ticks per second and ignores tempo.
-#include "engine/core/MappedArray.h"
+#include "engine/core/PlainArray.h"
 
 #include <array>
 #include <cstdint>
@@ -176,10 +176,10 @@ public:
 
 private:
     friend class MidiFile;
-    // The notes and as much room again to merge them into, one mapping: timed notes, or packed
+    // The notes and as much room again to merge them into, in one piece: timed notes, or packed
     // ones timed by m_tempo on the way out.
-    engine::MappedArray<MidiNote> m_storage;
-    engine::MappedArray<Packed> m_packedStorage;
+    engine::PlainArray<MidiNote> m_storage;
+    engine::PlainArray<Packed> m_packedStorage;
     std::unique_ptr<detail::TempoMap> m_tempo; // set for packed notes
     // At most two runs in time order left of the tracks' (the first the earlier at a tie).
     template <class T>

@@ -396,7 +396,7 @@ constexpr size_t ENTRY_BYTES = 170; // an entry takes 150 to 165 bytes
 // Where a part of a long list made on another thread goes: room sized for the part beforehand,
 // filled in place (a string's growth by each entry filled it with zeros first).
 struct PartOut {
-    engine::MappedArray<char>& text;
+    engine::PlainArray<char>& text;
     char* Reserve(size_t count) {
         if (text.capacity() - text.size() < count) throw std::length_error("a part of the note list outgrew its room");
         return text.data() + text.size();
@@ -435,7 +435,7 @@ void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
     // of its own, where the others first touch every page of theirs, and then it appends theirs.
     const auto bound = [&](size_t part) { return part == 0 ? 0 : notes.size() * (part + 1) / (parts + 1); };
     struct Part {
-        engine::MappedArray<char> text;
+        engine::PlainArray<char> text;
         std::exception_ptr failure;
         std::atomic<bool> made{false};
         std::atomic<bool> written{false};
@@ -458,7 +458,7 @@ void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
         Part& part = made[p - 1];
         part.work.emplace([&notes, &part, begin = bound(p), end = bound(p + 1)](bool onItsOwnThread) {
             try {
-                part.text = engine::MappedArray<char>((end - begin) * MaxEntryBytes() + ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + TAIL_ROOM);
+                part.text = engine::PlainArray<char>((end - begin) * MaxEntryBytes() + ENTRY_HEAD_BYTES + 2 * NumberTexts::MAX_BYTES + TAIL_ROOM);
                 PartOut text{part.text};
                 WriteEntries(notes, begin, end, text);
             } catch (...) {
@@ -468,7 +468,7 @@ void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
             part.made.notify_one();
             if (!onItsOwnThread) return; // (done in place: given back with the rest)
             part.written.wait(false);
-            part.text = engine::MappedArray<char>();
+            part.text = engine::PlainArray<char>();
         });
     }
     std::exception_ptr failure;
@@ -579,7 +579,7 @@ void MidiParserSO::ElapsedTexts::Make() noexcept {
     constexpr size_t LOOK = 64; // entries between looks at the other side
     // Made here, so that the writer's thread never waits for the memory; the writer looks at
     // the texts only after m_low tells it some are made.
-    m_texts = engine::MappedArray<Text>(m_count);
+    m_texts = engine::PlainArray<Text>(m_count);
     m_texts.resize(m_count);
     size_t writer = 0;
     for (size_t i = m_count; i-- > 0;) {

@@ -5,7 +5,7 @@
 // Every entry's ElapsedTimeSeconds is its time from the start of the file (the tracks play in
 // parallel), and DeltaTimeSeconds the time since the entry before it, so the deltas of the list add
 // up to each entry's elapsed time.
-#include "engine/core/MappedArray.h"
+#include "engine/core/PlainArray.h"
 #include "note_engine/MidiParser/SourceMidi.h"
 #include "note_engine/NoteEvents/NoteInfo.h"
 #include "note_engine/NoteEvents/NotesSeenDictionary.h"
@@ -109,7 +109,7 @@ public:
         const std::vector<NoteInfoWithTime>* m_full = nullptr;
         const std::vector<PackedNote>* m_packed = nullptr; // one of the two
         size_t m_count;
-        engine::MappedArray<Text> m_texts;
+        engine::PlainArray<Text> m_texts;
         alignas(64) std::atomic<size_t> m_low;       // the texts of entries [m_low, end) are made
         alignas(64) std::atomic<size_t> m_writer{0}; // the entry the writer is at, now and then
         size_t m_lowSeen;                            // the writer's last look at m_low

@@ -1,4 +1,4 @@
-#include "engine/core/MappedArray.h"
+#include "engine/core/PlainArray.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,14 @@ struct Note {
 
 } // namespace
 
-TEST(MappedArray, HoldsUpToItsCapacityAndRefusesOneMore) {
-    // Small and large arrays start zeroed, fill to their capacity and refuse one more.
+TEST(PlainArray, HoldsUpToItsCapacityAndRefusesOneMore) {
+    // Small and large arrays fill to their capacity and refuse one more.
     for (size_t capacity : {size_t{1}, size_t{1000}, size_t{40000}, size_t{300000}}) {
         SCOPED_TRACE(capacity);
-        engine::MappedArray<Note> notes(capacity);
+        engine::PlainArray<Note> notes(capacity);
         ASSERT_EQ(notes.capacity(), capacity);
         notes.resize(capacity);
-        EXPECT_EQ(notes[0].time, 0.0);
-        EXPECT_EQ(notes[capacity - 1].number, 0);
+        EXPECT_EQ(notes.size(), capacity);
         notes.clear();
         for (size_t i = 0; i < capacity; ++i) notes.push_back({static_cast<double>(i), static_cast<int16_t>(i % 128), i % 2 == 0});
         EXPECT_EQ(notes.size(), capacity);
@@ -35,19 +34,19 @@ TEST(MappedArray, HoldsUpToItsCapacityAndRefusesOneMore) {
     }
 }
 
-TEST(MappedArray, MovesItsMappingAndFreesItOnce) {
-    engine::MappedArray<Note> a(100000);
+TEST(PlainArray, MovesItsMemoryAndFreesItOnce) {
+    engine::PlainArray<Note> a(100000);
     a.push_back({1.5, 60, true});
-    engine::MappedArray<Note> b(std::move(a));
+    engine::PlainArray<Note> b(std::move(a));
     EXPECT_EQ(a.data(), nullptr);
     EXPECT_EQ(a.capacity(), 0u);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].time, 1.5);
-    engine::MappedArray<Note> c(10);
+    engine::PlainArray<Note> c(10);
     c = std::move(b);
     EXPECT_EQ(c.capacity(), 100000u);
     EXPECT_EQ(c[0].number, 60);
-    engine::MappedArray<Note> none;
+    engine::PlainArray<Note> none;
     EXPECT_TRUE(none.empty());
     EXPECT_THROW(none.push_back({}), std::length_error);
 }
