@@ -1,12 +1,12 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/SideThread.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -222,7 +222,9 @@ bool WriteAtomic(const std::string& path, const std::function<bool(int fd)>& fil
 
 // The text written out on another thread: the sink fills one of a few slots while the other
 // thread writes the full ones at their places in the file; a slot the sink needs again and finds
-// still full, it writes itself. The writes land in any order, each at its own offset.
+// still full, it writes itself. The writes land in any order, each at its own offset. (The other
+// thread runs on a core of its own, and each side waits for the other spinning at first: a text
+// is made in a millisecond or two, and a thread that slept took longer than that to wake.)
 struct TextSink::Aside {
     // (Three slots, 192 KB: a tool's text maker has often just freed as much, and that memory is
     // then reused, where a first touch of fresh memory cost microseconds a page.)
@@ -257,7 +259,7 @@ struct TextSink::Aside {
             int state = slots[slot].state.load();
             while (state != FULL) {
                 if (state == ENDED) return;
-                slots[slot].state.wait(state);
+                AwaitChange(slots[slot].state, state);
                 state = slots[slot].state.load();
             }
             (void)Write(slot);
@@ -276,7 +278,7 @@ struct TextSink::Aside {
         for (;;) {
             const int state = slots[next].state.load();
             if (state == FREE || Write(next)) return next;
-            slots[next].state.wait(state);
+            AwaitChange(slots[next].state, state);
         }
     }
     // Once the text has ended: every slot written, the other thread gone.
@@ -285,7 +287,7 @@ struct TextSink::Aside {
             for (;;) {
                 const int state = slots[slot].state.load();
                 if (state == FREE || Write(slot)) break;
-                slots[slot].state.wait(state);
+                AwaitChange(slots[slot].state, state);
             }
         }
         // (Told through the slots themselves, which the other thread waits on.)
@@ -293,7 +295,7 @@ struct TextSink::Aside {
             s.state.store(ENDED);
             s.state.notify_all();
         }
-        if (writer.joinable()) writer.join();
+        writer.Join();
     }
 
     int fd;
@@ -301,7 +303,7 @@ struct TextSink::Aside {
     Slot slots[SLOTS];
     off_t end = 0; // where the next slot's text goes in the file
     std::atomic<int> failure{0};
-    std::thread writer;
+    SideThread writer;
 };
 
 bool TextSink::Drain() {
@@ -384,11 +386,13 @@ bool AtomicTextFile::Finish(const std::function<void(TextSink&)>& write, std::st
         std::unique_ptr<TextSink::Aside> aside;
         if (writeAside) {
             aside = std::make_unique<TextSink::Aside>(t.fd);
-            try {
-                aside->writer = std::thread([a = aside.get()] { a->Run(); });
-            } catch (const std::system_error&) {
-                // no thread to be had: the sink writes every slot itself
-            }
+            // (With no thread to be had, the sink writes every slot itself.)
+            (void)aside->writer.Start(
+                [](void* a) -> void* {
+                    static_cast<TextSink::Aside*>(a)->Run();
+                    return nullptr;
+                },
+                aside.get());
             sink.m_aside = aside.get();
             sink.m_pos = aside->At(0);
             sink.m_end = sink.m_pos + TextSink::Aside::SLOT_BYTES;

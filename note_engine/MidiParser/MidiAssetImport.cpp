@@ -87,7 +87,7 @@ public:
         Wake();
     }
     void WaitThen() {
-        m_thenState.wait(1);
+        engine::AwaitChange(m_thenState, 1);
         if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
     }
 
@@ -122,7 +122,7 @@ private:
                 continue;
             }
             if (m_stop.load()) return;
-            m_epoch.wait(epoch);
+            engine::AwaitChange(m_epoch, epoch);
         }
     }
 

@@ -467,7 +467,7 @@ void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
             part.made.store(true);
             part.made.notify_one();
             if (!onItsOwnThread) return; // (done in place: given back with the rest)
-            part.written.wait(false);
+            engine::AwaitChange(part.written, false);
             part.text = engine::PlainArray<char>();
         });
     }
@@ -478,7 +478,7 @@ void WriteAllEntries(const std::vector<Note>& notes, Out& out) {
         failure = std::current_exception();
     }
     for (Part& part : made) {
-        part.made.wait(false);
+        engine::AwaitChange(part.made, false);
         if (!failure) failure = part.failure;
         if (!failure) out.Append(std::string_view(part.text.data(), part.text.size()));
         release(part);
