@@ -282,6 +282,32 @@ void Log::Lines::Put(std::string_view line) {
     PutLine(m_stream, LinePrefix(m_type), line);
 }
 
+Log::Lines::Text::Text(LogType type, std::initializer_list<std::string_view> lines) : m_type(type) {
+    for (const std::string_view line : lines) {
+        m_lines.emplace_back(line);
+        m_console.append(LinePrefix(type)).append(line).push_back('\n');
+    }
+}
+
+void Log::Lines::Put(const Text& text) {
+    if (m_stream == nullptr || text.m_type != m_type || text.m_console.empty()) {
+        for (const std::string& line : text.m_lines) Put(line);
+        return;
+    }
+    // PutLine for all of the lines at once (the console held, as for any line of the run).
+#if defined(__GLIBC__)
+    const std::string_view all = text.m_console;
+    if (m_stream->_IO_write_ptr != nullptr && m_stream->_IO_write_end - m_stream->_IO_write_ptr >= static_cast<std::ptrdiff_t>(all.size())) {
+        std::memcpy(m_stream->_IO_write_ptr, all.data(), all.size());
+        m_stream->_IO_write_ptr += all.size();
+        return;
+    }
+    ::fwrite_unlocked(all.data(), 1, all.size(), m_stream);
+#else
+    std::fwrite(text.m_console.data(), 1, text.m_console.size(), m_stream);
+#endif
+}
+
 void Log::SetConsoleOutput(bool on) { State().console = on; }
 
 void Log::Flush() {

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -77,6 +79,22 @@ public:
         Lines(const Lines&) = delete;
         Lines& operator=(const Lines&) = delete;
         void Put(std::string_view line);
+
+        // A few lines of one type made once and put many times: on the console they are copied
+        // in one piece (a song's warnings repeat a few texts tens of thousands of times).
+        class Text {
+        public:
+            Text() = default;
+            Text(LogType type, std::initializer_list<std::string_view> lines);
+
+        private:
+            friend class Lines;
+            LogType m_type = LogType::Log;
+            std::vector<std::string> m_lines;
+            std::string m_console; // the lines as the console shows them
+        };
+        // Each of the text's lines as Put puts it.
+        void Put(const Text& text);
 
     private:
         LogType m_type;

@@ -48,13 +48,15 @@ public:
         // made once.
         if (value >= 0 && value < kCachedWarnings) {
             static const auto texts = [] {
-                std::array<std::pair<std::string, std::string>, kCachedWarnings> all;
-                for (int v = 0; v < kCachedWarnings; ++v) all[static_cast<size_t>(v)] = WarningTexts(v);
+                std::array<engine::Log::Lines::Text, kCachedWarnings> all;
+                for (int v = 0; v < kCachedWarnings; ++v) {
+                    const auto [undefined, mapping] = WarningTexts(v);
+                    all[static_cast<size_t>(v)] = mapping.empty() ? engine::Log::Lines::Text(engine::LogType::Warning, {undefined})
+                                                                  : engine::Log::Lines::Text(engine::LogType::Warning, {undefined, mapping});
+                }
                 return all;
             }();
-            const auto& [undefined, mapping] = texts[static_cast<size_t>(value)];
-            lines.Put(undefined);
-            if (!mapping.empty()) lines.Put(mapping);
+            lines.Put(texts[static_cast<size_t>(value)]);
             return;
         }
         const auto [undefined, mapping] = WarningTexts(value);

@@ -163,3 +163,35 @@ TEST_F(LogConsole, ARunOfLinesReadsAsTheLinesLoggedOneByOne) {
     ASSERT_GE(m_transcript.Text.size(), tail.size());
     EXPECT_EQ(m_transcript.Text.substr(m_transcript.Text.size() - tail.size()), tail) << "the other thread's line after the run";
 }
+
+TEST_F(LogConsole, AMadeTextReadsAsItsLinesPutOneByOne) {
+    // Put many times, across the console's buffer; with a subscriber; and into a run of another
+    // type, where its lines take that run's type.
+    const Log::Lines::Text text(LogType::Warning, {"The value '57' is not defined", "57 mapped to 0"});
+    const std::string once = "[Warning] The value '57' is not defined\n[Warning] 57 mapped to 0\n";
+    {
+        Log::Lines lines(LogType::Warning);
+        for (int i = 0; i < 5000; ++i) lines.Put(text); // about 320 KB
+        lines.Put("last");
+    }
+    h.Step();
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) expected += once;
+    EXPECT_EQ(m_transcript.Text, expected + "[Warning] last\n");
+
+    std::vector<std::pair<std::string, LogType>> heard;
+    m_transcript.Text.clear();
+    {
+        auto subscription = Log::Subscribe([&](const std::string& line, const std::string&, LogType type) { heard.emplace_back(line, type); });
+        Log::Lines lines(LogType::Warning);
+        lines.Put(text);
+    }
+    {
+        Log::Lines lines(LogType::Log);
+        lines.Put(text);
+    }
+    h.Step();
+    using Heard = std::vector<std::pair<std::string, LogType>>;
+    EXPECT_EQ(heard, (Heard{{"The value '57' is not defined", LogType::Warning}, {"57 mapped to 0", LogType::Warning}}));
+    EXPECT_EQ(m_transcript.Text, once + "The value '57' is not defined\n57 mapped to 0\n");
+}
