@@ -1,10 +1,24 @@
 #include "engine/core/SideThread.h"
 
+#include <thread>
+
 #if defined(__linux__)
 #include <sched.h>
+#include <unistd.h>
 #endif
 
 namespace engine {
+
+bool detail::SpinningHelps() noexcept {
+    static const bool helps = [] {
+#if defined(__linux__)
+        cpu_set_t cores; // the main thread's: a side thread's leaves out one
+        if (sched_getaffinity(::getpid(), sizeof cores, &cores) == 0) return CPU_COUNT(&cores) > 1;
+#endif
+        return std::thread::hardware_concurrency() > 1;
+    }();
+    return helps;
+}
 
 #if defined(__linux__)
 bool SideThread::Start(void* (*run)(void*), void* argument) noexcept {
@@ -30,7 +44,7 @@ void SideThread::Join() noexcept {
     // Looked for spinning at first (as in AwaitChange): a caller put to sleep until the thread
     // had ended took a tenth of a millisecond to wake.
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
-    for (unsigned turn = 1;; ++turn) {
+    for (unsigned turn = 1; detail::SpinningHelps(); ++turn) {
         if (pthread_tryjoin_np(m_thread, nullptr) == 0) return;
         if (turn % 64 == 0 && std::chrono::steady_clock::now() > until) break;
 #if defined(__x86_64__) || defined(__i386__)

@@ -37,23 +37,28 @@ private:
 #endif
 };
 
+namespace detail {
+// Whether this process may run on more than one core: on one, a spin only keeps the thread it
+// waits for from running.
+[[nodiscard]] bool SpinningHelps() noexcept;
+} // namespace detail
+
 // Waits while `value` holds `old`, for a change another thread is about to make (and notifies,
 // as for std::atomic::wait): it spins for a hundred microseconds before it sleeps, since a thread
 // woken from sleep here took a tenth of a millisecond and more to run again (its core had gone
 // idle).
 template <class T>
 void AwaitChange(const std::atomic<T>& value, T old) noexcept {
-    constexpr auto SPIN = std::chrono::microseconds(100);
-    const auto until = std::chrono::steady_clock::now() + SPIN;
-    for (unsigned turn = 1; value.load() == old; ++turn) {
-        if (turn % 256 == 0 && std::chrono::steady_clock::now() > until) {
-            while (value.load() == old) value.wait(old);
-            return;
-        }
+    if (detail::SpinningHelps()) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+        for (unsigned turn = 1; value.load() == old; ++turn) {
+            if (turn % 256 == 0 && std::chrono::steady_clock::now() > until) break;
 #if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
+            __builtin_ia32_pause();
 #endif
+        }
     }
+    while (value.load() == old) value.wait(old);
 }
 
 } // namespace engine
