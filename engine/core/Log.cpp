@@ -294,18 +294,8 @@ void Log::Lines::Put(const Text& text) {
         for (const std::string& line : text.m_lines) Put(line);
         return;
     }
-    // PutLine for all of the lines at once (the console held, as for any line of the run).
-#if defined(__GLIBC__)
-    const std::string_view all = text.m_console;
-    if (m_stream->_IO_write_ptr != nullptr && m_stream->_IO_write_end - m_stream->_IO_write_ptr >= static_cast<std::ptrdiff_t>(all.size())) {
-        std::memcpy(m_stream->_IO_write_ptr, all.data(), all.size());
-        m_stream->_IO_write_ptr += all.size();
-        return;
-    }
-    ::fwrite_unlocked(all.data(), 1, all.size(), m_stream);
-#else
-    std::fwrite(text.m_console.data(), 1, text.m_console.size(), m_stream);
-#endif
+    // All of the lines in one PutLine: their text but for the line feed PutLine adds.
+    PutLine(m_stream, std::string_view(""), std::string_view(text.m_console).substr(0, text.m_console.size() - 1));
 }
 
 void Log::SetConsoleOutput(bool on) { State().console = on; }

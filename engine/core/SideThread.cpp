@@ -41,16 +41,9 @@ void SideThread::Join() noexcept {
     if (!m_started) return;
     m_started = false;
 #if defined(__GLIBC__)
-    // Looked for spinning at first (as in AwaitChange): a caller put to sleep until the thread
-    // had ended took a tenth of a millisecond to wake.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
-    for (unsigned turn = 1; detail::SpinningHelps(); ++turn) {
-        if (pthread_tryjoin_np(m_thread, nullptr) == 0) return;
-        if (turn % 64 == 0 && std::chrono::steady_clock::now() > until) break;
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-    }
+    // Looked for spinning at first, as AwaitChange waits: a caller put to sleep until the thread
+    // had ended took long to wake.
+    if (detail::SpinUntil([&] { return pthread_tryjoin_np(m_thread, nullptr) == 0; })) return;
 #endif
     pthread_join(m_thread, nullptr);
 }

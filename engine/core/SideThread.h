@@ -41,23 +41,29 @@ namespace detail {
 // Whether this process may run on more than one core: on one, a spin only keeps the thread it
 // waits for from running.
 [[nodiscard]] bool SpinningHelps() noexcept;
+
+// Spins for a hundred microseconds at most (not at all on one core) until `done()`; answers
+// whether it was. A thread woken from sleep here took a tenth of a millisecond and more to run
+// again (its core had gone idle).
+template <class Done>
+bool SpinUntil(Done&& done) noexcept {
+    if (!SpinningHelps()) return done();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+    for (unsigned turn = 1;; ++turn) {
+        if (done()) return true;
+        if (turn % 64 == 0 && std::chrono::steady_clock::now() > until) return false;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
 } // namespace detail
 
 // Waits while `value` holds `old`, for a change another thread is about to make (and notifies,
-// as for std::atomic::wait): it spins for a hundred microseconds before it sleeps, since a thread
-// woken from sleep here took a tenth of a millisecond and more to run again (its core had gone
-// idle).
+// as for std::atomic::wait): spinning first (detail::SpinUntil), then asleep.
 template <class T>
 void AwaitChange(const std::atomic<T>& value, T old) noexcept {
-    if (detail::SpinningHelps()) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
-        for (unsigned turn = 1; value.load() == old; ++turn) {
-            if (turn % 256 == 0 && std::chrono::steady_clock::now() > until) break;
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        }
-    }
+    if (detail::SpinUntil([&] { return value.load() != old; })) return;
     while (value.load() == old) value.wait(old);
 }
 

@@ -540,7 +540,7 @@ size_t MidiParserSO::EstimatedTextBytes() const {
 
 std::string MidiParserSO::AssetJsonText() const {
     std::string text;
-    text.reserve(256 + ParsedNotes.size() * ENTRY_BYTES);
+    text.reserve(256 + ListSize() * ENTRY_BYTES);
     StringOut out{text};
     WriteAssetJsonTo(*this, out, nullptr);
     return text;
